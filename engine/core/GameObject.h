@@ -1,0 +1,85 @@
+#pragma once
+// A scene object: a name, its own active flag, a layer, a transform and a
+// list of components. Objects are created in the active scene (or under a
+// parent, in the parent's scene) and destroyed at the end of the frame.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
+
+namespace engine {
+
+class World;
+
+class GameObject final : public Object {
+ public:
+  // The build index meaning "kept across scene changes".
+  static constexpr int kDontDestroyScene = -1;
+
+  // Creates an object in the running world.
+  static GameObject* Create(std::string name, Transform* parent = nullptr);
+  // Destroys the object and its children at the end of the frame.
+  static void Destroy(GameObject* object);
+  // Keeps a root object (and its children) alive across scene changes.
+  static void DontDestroyOnLoad(GameObject* object);
+
+  GameObject(World& world, std::string name);
+  ~GameObject() override;
+
+  Transform* transform() { return &transform_; }
+  const Transform* transform() const { return &transform_; }
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+  int sceneIndex() const { return sceneIndex_; }
+  bool IsDestroying() const { return destroying_; }
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component), engine::TypeName<T>());
+    return raw;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+    return nullptr;
+  }
+
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const Transform* child : transform_.children())
+      if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class World;
+  friend class Transform;
+  void Attach(std::unique_ptr<Component> component, std::string typeName);
+  void OnParentChanged();
+
+  World& world_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool destroying_ = false;
+  int layer_ = 0;
+  int sceneIndex_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+// Holds every live scene object and runs the components' life cycle: the
+// per-frame phases the engine loop calls in order, deferred destruction, and
+// scenes addressed by build index (0 = start-up scene, 1 = main scene).
+// Loading a scene destroys every object not kept across scene changes and
+// builds the new scene from its registered builder.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class World {
+ public:
+  using SceneBuilder = std::function<void()>;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world of the running engine.
+  static World& Current();
+  static bool HasCurrent();
+
+  GameObject* CreateObject(std::string name, Transform* parent);
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  void DontDestroyOnLoad(GameObject* object);
+
+  // Scenes.
+  void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+  // Asks for a scene change; it happens at the end of the current frame.
+  void LoadScene(int buildIndex);
+  // Changes the scene now (the engine calls it between frames).
+  void LoadSceneNow(int buildIndex);
+  int ActiveSceneIndex() const { return activeScene_; }
+  const std::string& ActiveSceneName() const;
+  bool HasPendingSceneLoad() const { return pendingScene_ >= 0; }
+  Event<void(int)>& SceneLoaded() { return sceneLoaded_; }
+
+  // Frame phases, in the order the engine calls them.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void FlushDestroyed();
+  void ProcessSceneLoad();
+
+  // Application events, sent to every live component.
+  void BroadcastPause(bool paused);
+  void BroadcastFocus(bool focused);
+  void BroadcastQuit();
+
+  // Finds the first live component of type T (only active ones unless asked).
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : components_) {
+      if (!c || c->destroying_) continue;
+      if (auto* t = dynamic_cast<T*>(c)) {
+        if (includeInactive || c->gameObject()->activeInHierarchy()) return t;
+      }
+    }
+    return nullptr;
+  }
+  GameObject* Find(std::string_view name) const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+  // Called by GameObject and Component when their activity may have changed.
+  void RefreshTree(GameObject* root);
+  void RefreshComponent(Component* component);
+  void Register(Component* component);
+
+ private:
+  template <class F>
+  void Tick(const char* where, F&& call);
+  void MarkForDestruction(GameObject* object);
+  void DestroyNow(GameObject* object);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // registration order; null once destroyed
+  std::vector<Component*> pendingStarts_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<Component*> pendingComponentDestroy_;
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder builder;
+  };
+  std::map<int, SceneEntry> scenes_;
+  int activeScene_ = 0;
+  int pendingScene_ = -1;
+  Event<void(int)> sceneLoaded_;
+  World* previous_ = nullptr;
+};
+
+// Static entry points to scenes of the running world.
+class SceneManager {
+ public:
+  static void LoadScene(int buildIndex) { World::Current().LoadScene(buildIndex); }
+  static int GetActiveSceneIndex() { return World::Current().ActiveSceneIndex(); }
+};
+
+}  // namespace engine

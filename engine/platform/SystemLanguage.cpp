@@ -1,0 +1,41 @@
+#include "engine/platform/SystemLanguage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace engine {
+
+SystemLanguage SystemLanguageInfo::FromLocale(std::string_view locale) {
+  std::string name(locale);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::replace(name.begin(), name.end(), '-', '_');
+  if (name.empty() || name == "c" || name == "posix") return SystemLanguage::English;
+  if (name.starts_with("ja")) return SystemLanguage::Japanese;
+  if (name.starts_with("zh")) {
+    // Script tags win over regions: zh_Hant_HK is traditional, zh_Hans_SG simplified.
+    if (name.find("hant") != std::string::npos) return SystemLanguage::ChineseTraditional;
+    if (name.find("hans") != std::string::npos) return SystemLanguage::ChineseSimplified;
+    if (name.starts_with("zh_tw") || name.starts_with("zh_hk") || name.starts_with("zh_mo"))
+      return SystemLanguage::ChineseTraditional;
+    if (name.starts_with("zh_cn") || name.starts_with("zh_sg")) return SystemLanguage::ChineseSimplified;
+    return SystemLanguage::Chinese;
+  }
+  if (name.starts_with("en")) return SystemLanguage::English;
+  return SystemLanguage::Unknown;
+}
+
+SystemLanguage SystemLanguageInfo::Get() {
+  if (override_) return *override_;
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* value = std::getenv(variable); value && *value) {
+      std::string_view first(value);
+      first = first.substr(0, first.find(':'));  // LANGUAGE may list several
+      return FromLocale(first);
+    }
+  }
+  return SystemLanguage::English;
+}
+
+}  // namespace engine

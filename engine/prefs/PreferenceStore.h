@@ -1,0 +1,103 @@
+#pragma once
+// The engine's stored preferences: a persistent key/value store of 32-bit
+// ints, floats and strings, one value per key and one type per key at a time.
+// Reads and writes touch only an in-memory copy loaded when the store opens;
+// Save() writes just the keys that changed since the last successful save in
+// one SQLite transaction, so it is cheap enough to call after every frame in
+// which something changed. A save that fails keeps its changes pending for the
+// next Save(). A database file that cannot be read is moved aside (never
+// deleted) and a fresh store is started in its place.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PreferenceStore {
+ public:
+  // Opens (creating folder and file when missing) the store kept in `file`.
+  // Never fails: a broken file is moved aside, and when no file can be used
+  // at all the store lives in memory only and says so in the log.
+  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+  // A store that is never written to a file (tests and tools).
+  static std::unique_ptr<PreferenceStore> InMemory();
+
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+  // Flushes pending changes, so a forgotten Save() at quit loses nothing.
+  ~PreferenceStore();
+
+  bool HasKey(std::string_view key) const;
+  // A key holding another type reads as the default.
+  int GetInt(std::string_view key, int def = 0) const;
+  float GetFloat(std::string_view key, float def = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view def = "") const;
+
+  // Replaces the key's value, whatever type it held before.
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes pending changes to disk; does nothing when nothing changed.
+  void Save();
+  bool HasUnsavedChanges() const { return deleteAllPending_ || !changedKeys_.empty(); }
+
+  // The file the store writes to; empty for a store living in memory.
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  struct CloseDb {
+    void operator()(sqlite3* db) const;
+  };
+  struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Db = std::unique_ptr<sqlite3, CloseDb>;
+  using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+  // Why an open failed: a file whose content is bad is moved aside and
+  // replaced, a file that is merely unavailable (locked, no permission, disk
+  // error) is left alone because its content may be perfectly good.
+  enum class OpenFailure { None, BadContent, Unavailable };
+  static OpenFailure Classify(int rc);
+
+  PreferenceStore() = default;
+
+  // Opens and loads `file`; on failure the reason is in `error`.
+  OpenFailure TryOpen(const std::filesystem::path& file, std::string& error);
+  bool OpenMemoryDb(std::string& error);
+  // Creates the table in an empty database, or checks the version and loads.
+  OpenFailure ValidateSchemaAndLoad(std::string& error);
+  OpenFailure LoadValues(std::string& error);
+  OpenFailure PrepareStatements(std::string& error);
+  void Reset();
+
+  void Put(std::string_view key, Value value);
+  bool WritePending(std::string& error);
+  bool WriteValue(const std::string& key, const Value& value, std::string& error);
+  bool WriteDeletion(const std::string& key, std::string& error);
+  bool Step(sqlite3_stmt* statement, std::string& error);
+
+  std::filesystem::path file_;
+  Db db_;
+  Statement begin_, commit_, rollback_, upsert_, deleteKey_, deleteAll_;
+
+  std::map<std::string, Value, std::less<>> values_;
+  // Keys whose current value (or absence) is not yet on disk.
+  std::set<std::string, std::less<>> changedKeys_;
+  // A DeleteAll() not yet on disk; applied before the changed keys.
+  bool deleteAllPending_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "game/boot/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include "engine/platform/AppPaths.h"
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc{} && ptr == end && !text.empty();
+}
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= 64 &&
+         height >= 64 && width <= 8192 && height <= 8192;
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() {
+  return "Usage: catmerge [options]\n"
+         "  --help                 show this help and exit\n"
+         "  --headless             run without a window, as fast as possible, on a virtual clock\n"
+         "  --frames N             stop after N frames\n"
+         "  --seed N               seed of the random source (headless default: 1)\n"
+         "  --clock ISO8601        start the virtual clock at this moment, e.g. 2026-12-23T09:00:00+08:00\n"
+         "  --data-dir DIR         folder for saves, preferences and logs (default: the per-user data "
+         "folder)\n"
+         "  --assets DIR           folder holding APKAssets/ and Resources/ (default: beside the "
+         "executable)\n"
+         "  --window WxH           window size in pixels (default 540x960)\n"
+         "  --system-language LOC  pretend the device language is LOC (e.g. zh_TW, zh_CN, ja_JP, en_US)\n";
+}
+
+CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
+  CommandLineOptions options;
+  options.engine.dataDir = engine::AppPaths::DefaultPersistentDataPath();
+  options.engine.contentDir = engine::AppPaths::ExecutableDir();
+
+  auto fail = [](std::string message) { return CommandLineResult{std::nullopt, std::move(message)}; };
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--help" || arg == "-h") {
+      options.showHelp = true;
+    } else if (arg == "--headless") {
+      options.engine.headless = true;
+    } else if (arg == "--frames") {
+      std::int64_t frames = 0;
+      if (!value(v) || !ParseNumber(v, frames) || frames < 0)
+        return fail("--frames needs a whole number of frames, 0 or more");
+      options.engine.frameLimit = frames;
+    } else if (arg == "--seed") {
+      std::uint64_t seed = 0;
+      if (!value(v) || !ParseNumber(v, seed)) return fail("--seed needs a whole number, 0 or more");
+      options.engine.seed = seed;
+    } else if (arg == "--clock") {
+      if (!value(v)) return fail("--clock needs a moment such as 2026-12-23T09:00:00+08:00");
+      auto moment = engine::DateTime::ParseIso8601(v);
+      if (!moment) return fail("--clock: '" + v + "' is not a moment such as 2026-12-23T09:00:00+08:00");
+      options.engine.clockStart = *moment;
+    } else if (arg == "--data-dir") {
+      if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+      options.engine.dataDir = v;
+    } else if (arg == "--assets") {
+      if (!value(v) || v.empty()) return fail("--assets needs a folder");
+      options.engine.contentDir = v;
+    } else if (arg == "--window") {
+      if (!value(v) || !ParseWindowSize(v, options.engine.windowWidth, options.engine.windowHeight))
+        return fail("--window needs a size such as 540x960");
+    } else if (arg == "--system-language") {
+      if (!value(v) || v.empty()) return fail("--system-language needs a locale such as zh_TW");
+      options.systemLanguage = v;
+    } else {
+      return fail("unknown option '" + arg + "' (see --help)");
+    }
+  }
+  return {std::move(options), {}};
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The game's command line. Parsing never exits the process: it returns the
+// options, or a one-line error for the caller to print.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/EngineConfig.h"
+
+struct CommandLineOptions {
+  engine::EngineConfig engine;
+  bool showHelp = false;
+  std::optional<std::string> systemLanguage;  // locale name overriding the device language
+};
+
+struct CommandLineResult {
+  std::optional<CommandLineOptions> options;
+  std::string error;  // set when options is empty
+};
+
+class CommandLine {
+ public:
+  static CommandLineResult Parse(const std::vector<std::string>& args);
+  static std::string Usage();
+};

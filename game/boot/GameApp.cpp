@@ -1,0 +1,47 @@
+#include "game/boot/GameApp.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Console.h"
+#include "engine/platform/SystemLanguage.h"
+#include "framework/log/BrixLogger.h"
+#include "framework/log/OVLog.h"
+#include "game/boot/CommandLine.h"
+#include "game/boot/FrameworkServices.h"
+#include "game/boot/GameScenes.h"
+
+using Orvane::Framework::OVLog;
+
+int GameApp::Main(const std::vector<std::string>& args) {
+  CommandLineResult parsed = CommandLine::Parse(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "catmerge: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  CommandLineOptions& options = *parsed.options;
+  if (options.showHelp) {
+    std::fputs(CommandLine::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (options.systemLanguage)
+    engine::SystemLanguageInfo::SetOverride(engine::SystemLanguageInfo::FromLocale(*options.systemLanguage));
+
+  engine::Engine engine(options.engine);
+  OVLog::Init(std::make_shared<Orvane::Framework::BrixLogger>());
+  OVLog::Info("GameApp Init");
+  FrameworkServices::Attach(engine);
+  GameScenes::Register(engine.world());
+
+  const int code = engine.Run(GameScenes::Startup);
+  OVLog::InfoFormat("Run ended after {0} frames in scene {1}", engine.FramesRun(),
+                    engine.world().ActiveSceneIndex());
+  if (engine.IsHeadless()) {
+    std::fprintf(stdout, "catmerge: ran %lld frames, active scene %d (%s)\n",
+                 static_cast<long long>(engine.FramesRun()), engine.world().ActiveSceneIndex(),
+                 engine.world().ActiveSceneName().c_str());
+  }
+  OVLog::Uninstall();
+  return code;
+}
