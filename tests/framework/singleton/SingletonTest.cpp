@@ -36,6 +36,7 @@ TEST(SingletonTest, OneInstanceForTheWholeProcess) {
 }
 
 TEST(TSingletonTest, InitRunsOnceAfterStoringAndAgainAfterDispose) {
+  if (Service::HasInstance()) Service::Instance()->Dispose();
   Service::inits = 0;
   Service* first = Service::Instance();
   EXPECT_TRUE(first->sawItself);
