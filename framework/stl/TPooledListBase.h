@@ -58,8 +58,8 @@ class TPooledListBase {
   // Writes a slot at or below EndIndex(). An empty item or an index above
   // EndIndex() is ignored; writing at EndIndex() extends the list by one.
   void Set(int index, const T& item) {
-    if (IsEmptyItem(item) || index < 0 || index > endIndex_) return;
-    if (index >= Capacity()) {
+    if (IsEmptyItem(item) || index > endIndex_) return;
+    if (index < 0 || index >= Capacity()) {
       OVLog::ErrorFormat("PoolList Set index {0} is outside the buffer Length:{1}", index, Capacity());
       return;
     }

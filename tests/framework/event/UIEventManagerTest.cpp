@@ -230,30 +230,39 @@ TEST_F(UIEventManagerTest, DeliveredArgumentsAreReleased) {
 
 // One producer thread raises while the test thread pumps. The producer never
 // has more than the queue's capacity outstanding, so nothing may be dropped
-// and everything must arrive in the order raised.
+// and everything must arrive in the order raised. Should delivery stop
+// altogether, a long run of pumps without progress ends the test instead of
+// letting it spin for ever.
 TEST_F(UIEventManagerTest, EventsRaisedFromAnotherThreadArriveThroughThePump) {
   constexpr int kEvents = 20000;
+  constexpr int kStalledPumps = 20'000'000;
   std::vector<int> received;
   received.reserve(kEvents);
   std::atomic<int> delivered{0};
+  std::atomic<bool> abandon{false};
   bus().AddEventListener(NormalEvent::REPORT_EXCEPTION, [&](std::any p) {
     received.push_back(std::any_cast<int>(p));
     delivered.fetch_add(1, std::memory_order_release);
   });
 
   UIEventManager* const shared = &bus();
-  std::thread producer([shared, &delivered] {
+  std::thread producer([shared, &delivered, &abandon] {
     for (int i = 0; i < kEvents; ++i) {
       while (i - delivered.load(std::memory_order_acquire) >= UIEventManager::kAsyncQueueCapacity) {
+        if (abandon.load()) return;
         std::this_thread::yield();
       }
       shared->RaiseAsyncEvent(NormalEvent::REPORT_EXCEPTION, i);
     }
   });
-  while (delivered.load(std::memory_order_acquire) < kEvents) {
+  int idlePumps = 0;
+  while (delivered.load(std::memory_order_acquire) < kEvents && idlePumps < kStalledPumps) {
+    const int before = delivered.load(std::memory_order_acquire);
     bus().OnUpdate(0.f);
+    idlePumps = delivered.load(std::memory_order_acquire) == before ? idlePumps + 1 : 0;
     std::this_thread::yield();
   }
+  abandon.store(true);
   producer.join();
 
   ASSERT_EQ(static_cast<int>(received.size()), kEvents);

@@ -152,6 +152,19 @@ TEST(TPooledList, GetFreeSlotIndexOnReleasedListAllocatesDefaultCapacity) {
   EXPECT_EQ(list.Capacity(), LetterList::kDefaultCapacity);
 }
 
+TEST(TPooledList, SetOutsideTheBufferIsLogged) {
+  LetterList list;
+  Apply(list, "+A +B +C +D");
+  catmerge::test::ConsoleCapture console;
+  list.Set(4, L('E'));
+  list.Set(-1, L('E'));
+  EXPECT_EQ(console.Lines(),
+            (std::vector<std::string>{"PoolList Set index 4 is outside the buffer Length:4",
+                                      "PoolList Set index -1 is outside the buffer Length:4"}));
+  EXPECT_EQ(list.EndIndex(), 4);
+  EXPECT_FALSE(list.Contains(L('E')));
+}
+
 TEST(TPooledList, ContainsAndIndexOfLookOnlyAtFilledSlots) {
   LetterList list;
   Apply(list, "+A +B +C -B");
