@@ -170,11 +170,11 @@ int Engine::Run(int firstScene) {
     }
     RunFrame();
   }
-  Quit();
+  Shutdown();
   return 0;
 }
 
-void Engine::Quit() {
+void Engine::Shutdown() {
   if (quitDone_) return;
   quitDone_ = true;
   world_.BroadcastQuit();

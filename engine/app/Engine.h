@@ -61,11 +61,13 @@ class Engine {
   void SetPaused(bool paused);
   bool IsPaused() const { return paused_; }
   void RequestQuit() { quitRequested_ = true; }
+  // Sends the quit notices (components, then quit hooks) and saves the preferences, once.
+  // Run() calls it when its loop ends; drivers that step frames themselves call it at the end.
+  void Shutdown();
   bool QuitRequested() const { return quitRequested_; }
   std::int64_t FramesRun() const { return framesRun_; }
 
  private:
-  void Quit();
   double NextFrameTime();
 
   EngineConfig config_;

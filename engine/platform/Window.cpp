@@ -62,6 +62,8 @@ bool MapKey(SDL_Keycode sym, KeyCode& key) {
       return false;
   }
 }
+
+Vector2 PointerAt(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 }  // namespace
 
 WindowEvents Window::PollEvents() {
@@ -78,6 +80,19 @@ WindowEvents Window::PollEvents() {
         break;
       case SDL_KEYUP:
         if (MapKey(event.key.keysym.sym, key)) Input::ReleaseKey(key);
+        break;
+      // The renderer's logical size makes SDL report these in logical window pixels; touches arrive
+      // as synthesised left-button events.
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+          Input::PressPointer(PointerAt(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+          Input::ReleasePointer(PointerAt(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        Input::MovePointer(PointerAt(event.motion.x, event.motion.y));
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) notices.focusLost = true;

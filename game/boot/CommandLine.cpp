@@ -36,7 +36,9 @@ std::string CommandLine::Usage() {
          "  --assets DIR           folder holding APKAssets/ and Resources/ (default: beside the "
          "executable)\n"
          "  --window WxH           window size in pixels (default 540x960)\n"
-         "  --system-language LOC  pretend the device language is LOC (e.g. zh_TW, zh_CN, ja_JP, en_US)\n";
+         "  --system-language LOC  pretend the device language is LOC (e.g. zh_TW, zh_CN, ja_JP, en_US)\n"
+         "  --script FILE|-        play the automation commands of FILE (or, with -, answer commands\n"
+         "                         read from standard input one line at a time) and exit\n";
 }
 
 CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
@@ -84,6 +86,9 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--system-language") {
       if (!value(v) || v.empty()) return fail("--system-language needs a locale such as zh_TW");
       options.systemLanguage = v;
+    } else if (arg == "--script") {
+      if (!value(v) || v.empty()) return fail("--script needs a script file, or - for standard input");
+      options.script = v;
     } else {
       return fail("unknown option '" + arg + "' (see --help)");
     }

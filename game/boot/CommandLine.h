@@ -12,6 +12,8 @@ struct CommandLineOptions {
   engine::EngineConfig engine;
   bool showHelp = false;
   std::optional<std::string> systemLanguage;  // locale name overriding the device language
+  // Automation script to play instead of running freely; "-" reads commands from standard input.
+  std::optional<std::string> script;
 };
 
 struct CommandLineResult {

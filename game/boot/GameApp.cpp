@@ -1,6 +1,7 @@
 #include "game/boot/GameApp.h"
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 
 #include "engine/app/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "framework/log/BrixLogger.h"
 #include "framework/log/OVLog.h"
+#include "game/automation/AutomationDriver.h"
 #include "game/boot/CommandLine.h"
 #include "game/boot/FrameworkServices.h"
 #include "game/boot/GameScenes.h"
@@ -34,11 +36,20 @@ int GameApp::Main(const std::vector<std::string>& args) {
   FrameworkServices::Attach(engine);
   GameScenes::Register(engine.world());
 
-  const int code = engine.Run(GameScenes::Startup);
+  int code = 0;
+  if (options.script) {
+    // The driver runs every frame itself, so the loop of Engine::Run is not used.
+    engine.world().LoadSceneNow(GameScenes::Startup);
+    AutomationDriver driver(engine, std::cout, std::cerr);
+    code = driver.Run(*options.script, std::cin);
+  } else {
+    code = engine.Run(GameScenes::Startup);
+  }
   OVLog::InfoFormat("Run ended after {0} frames in scene {1}", engine.FramesRun(),
                     engine.world().ActiveSceneIndex());
   if (engine.IsHeadless()) {
-    std::fprintf(stdout, "catmerge: ran %lld frames, active scene %d (%s)\n",
+    // Standard output belongs to the answers of an interactive script.
+    std::fprintf(options.script ? stderr : stdout, "catmerge: ran %lld frames, active scene %d (%s)\n",
                  static_cast<long long>(engine.FramesRun()), engine.world().ActiveSceneIndex(),
                  engine.world().ActiveSceneName().c_str());
   }

@@ -1,0 +1,127 @@
+// Plays the game binary from automation scripts, as tests and outside programs do.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kScripts = std::filesystem::path(__FILE__).parent_path() / "scripts";
+constexpr const char* kClock = "--clock 2026-12-23T09:00:00+08:00";
+
+struct RunResult {
+  int exitCode = -1;
+  std::string output;  // standard output and standard error together
+};
+
+int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+class ScriptScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = std::filesystem::temp_directory_path() /
+              ("catmerge-script-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dataDir); }
+
+  std::string Command(const std::string& args) const {
+    return std::string(CATMERGE_BINARY) + " --headless " + kClock + " --data-dir " + dataDir.string() + " " +
+           args;
+  }
+
+  RunResult RunScript(const std::string& script) const {
+    const std::string command = Command("--script " + (kScripts / script).string()) + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    result.exitCode = ExitCode(pclose(pipe));
+    return result;
+  }
+
+  // Feeds the lines to `--script -` and returns its standard output, one answer a line.
+  std::vector<std::string> Converse(const std::vector<std::string>& lines, int& exitCode) const {
+    const auto answers = dataDir / "answers.txt";
+    FILE* pipe = popen((Command("--script -") + " > " + answers.string() + " 2>/dev/null").c_str(), "w");
+    if (!pipe) return {};
+    for (const std::string& line : lines) std::fprintf(pipe, "%s\n", line.c_str());
+    exitCode = ExitCode(pclose(pipe));
+    std::ifstream in(answers);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+
+  std::filesystem::path dataDir;
+};
+
+TEST_F(ScriptScenario, AScriptThatHoldsExitsZero) {
+  const RunResult run = RunScript("startup.script");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Loading scene 1"), std::string::npos) << run.output;
+}
+
+TEST_F(ScriptScenario, AFailingExpectExitsThreeAndShowsWhatItFound) {
+  const RunResult run = RunScript("failing-expect.script");
+  EXPECT_EQ(run.exitCode, 3) << run.output;
+  EXPECT_NE(run.output.find("line 3: 'expect scene == 1'"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("found 0"), std::string::npos) << run.output;
+  // The run stopped there: the wait after it was not played.
+  EXPECT_NE(run.output.find("ran 3 frames"), std::string::npos) << run.output;
+}
+
+TEST_F(ScriptScenario, AnUnknownCommandExitsTwoNamingTheLineBeforeAnythingIsPlayed) {
+  const RunResult run = RunScript("unknown-command.script");
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("line 3: 'wiat 90': unknown command 'wiat'"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("ran 0 frames"), std::string::npos) << run.output;
+}
+
+TEST_F(ScriptScenario, AMissingScriptExitsTwo) {
+  const RunResult run = RunScript("no-such.script");
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("no-such.script"), std::string::npos) << run.output;
+}
+
+TEST_F(ScriptScenario, ScreenshotFailsClearlyWithoutDrawing) {
+  const RunResult run = RunScript("screenshot.script");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("screenshot: drawing is not available in this build"), std::string::npos)
+      << run.output;
+}
+
+TEST_F(ScriptScenario, StandardInputModeAnswersEachCommandOnItsOwnLine) {
+  int exitCode = -1;
+  const std::vector<std::string> answers =
+      Converse({"wait 90", "expect scene == 1", "dance", "dump -", "advance-clock 3h",
+                "expect now contains T12:00", "expect scene == 0", "quit"},
+               exitCode);
+  ASSERT_EQ(answers.size(), 9u);
+  EXPECT_EQ(answers[0], "ok");
+  EXPECT_EQ(answers[1], "ok");
+  EXPECT_EQ(answers[2], "error: unknown command 'dance'");
+  // The dump is one JSON document on one line, then its ok.
+  EXPECT_EQ(answers[3].front(), '{');
+  EXPECT_NE(answers[3].find("\"scene\":1"), std::string::npos) << answers[3];
+  EXPECT_NE(answers[3].find("\"frame\":90"), std::string::npos) << answers[3];
+  EXPECT_EQ(answers[4], "ok");
+  EXPECT_EQ(answers[5], "ok");
+  EXPECT_EQ(answers[6], "ok");
+  EXPECT_EQ(answers[7], "error: expect failed: scene == 0; found 1");
+  EXPECT_EQ(answers[8], "ok");
+  EXPECT_EQ(exitCode, 2) << "the first error decides the exit code";
+}
+
+}  // namespace
