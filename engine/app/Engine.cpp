@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/GameClock.h"
@@ -105,6 +106,8 @@ void Engine::RunFrame() {
     if (notices.focusGained) SetPaused(false);
     if (notices.quitRequested) quitRequested_ = true;
   }
+  // Messages from the native side arrive with the input, on the main thread.
+  ExceptionReport::Guard([] { NativeBridge::DeliverPending(); }, "", "NativeBridge", "DeliverPending");
 
   const double delta = NextFrameTime();
   TimeDriver::BeginFrame(delta);

@@ -1,6 +1,6 @@
 #pragma once
 // The application loop. Each frame runs, in this order:
-//   1. input (window events, pause/resume/quit notices)
+//   1. input (window events, pause/resume/quit notices, messages from the native side)
 //   2. fixed steps (FixedUpdate, then fixed-step waits), as many as the scaled time asks for
 //   3. Start of new components, then Update
 //   4. frame hooks (services pumped once per frame, e.g. the event queue)
