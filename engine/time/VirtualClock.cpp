@@ -14,7 +14,9 @@ void VirtualClock::Advance(double seconds) {
     return;
   }
   const double ticks = pendingTicks_ + seconds * static_cast<double>(TimeSpan::TicksPerSecond);
-  const double whole = std::floor(ticks);
+  // A frame time such as 1/45 s is not a whole number of ticks in binary; the
+  // small tolerance keeps N frames of 1/N s landing on the whole second.
+  const double whole = std::floor(ticks + 1e-6);
   pendingTicks_ = ticks - whole;
   // 2^63 ticks is far past the calendar's end; AddTicks clamps and logs from there.
   constexpr double kTickLimit = 9223372036854775808.0;

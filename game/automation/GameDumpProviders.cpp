@@ -4,21 +4,22 @@
 
 #include "engine/app/Engine.h"
 #include "engine/time/GameClock.h"
+#include "framework/save/PlayerDataJson.h"
+#include "framework/save/PlayerDataSystem.h"
 #include "game/automation/AutomationDump.h"
 
 GameDumpProviders::GameDumpProviders(engine::Engine& engine) : engine_(engine) {
   AutomationDump::Register("frame", ENGINE_BIND(std::string(), this, GameDumpProviders, Frame));
   AutomationDump::Register("now", ENGINE_BIND(std::string(), this, GameDumpProviders, Now));
   AutomationDump::Register("scene", ENGINE_BIND(std::string(), this, GameDumpProviders, Scene));
-  // "record" goes here once the save system owns a live PlayerData: its provider returns
-  // PlayerDataJson::Write(<the live record>, error), the exact text a save writes, or "null" when
-  // writing fails.
+  AutomationDump::Register("record", ENGINE_BIND(std::string(), this, GameDumpProviders, Record));
 }
 
 GameDumpProviders::~GameDumpProviders() {
   AutomationDump::Unregister("frame", ENGINE_BIND(std::string(), this, GameDumpProviders, Frame));
   AutomationDump::Unregister("now", ENGINE_BIND(std::string(), this, GameDumpProviders, Now));
   AutomationDump::Unregister("scene", ENGINE_BIND(std::string(), this, GameDumpProviders, Scene));
+  AutomationDump::Unregister("record", ENGINE_BIND(std::string(), this, GameDumpProviders, Record));
 }
 
 std::string GameDumpProviders::Frame() const { return std::to_string(engine_.FramesRun()); }
@@ -28,3 +29,9 @@ std::string GameDumpProviders::Now() const {
 }
 
 std::string GameDumpProviders::Scene() const { return std::to_string(engine_.world().ActiveSceneIndex()); }
+
+// The record exactly as a save would write it; null when it cannot be written.
+std::string GameDumpProviders::Record() const {
+  std::string error;
+  return PlayerDataJson::Write(PlayerDataSystem::Instance()->Record(), error).value_or("null");
+}

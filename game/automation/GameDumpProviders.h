@@ -22,6 +22,7 @@ class GameDumpProviders {
   std::string Frame() const;
   std::string Now() const;
   std::string Scene() const;
+  std::string Record() const;
 
  private:
   engine::Engine& engine_;

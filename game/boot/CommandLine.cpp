@@ -37,6 +37,9 @@ std::string CommandLine::Usage() {
          "executable)\n"
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --system-language LOC  pretend the device language is LOC (e.g. zh_TW, zh_CN, ja_JP, en_US)\n"
+         "  --defines FILE         read the build defines from FILE instead of the packaged "
+         "XML/DefineConfig.xml\n"
+         "  --save-files           keep the save slots as files GameSave1.dat/GameSave2.dat (development)\n"
          "  --script FILE|-        play the automation commands of FILE (or, with -, answer commands\n"
          "                         read from standard input one line at a time) and exit\n";
 }
@@ -86,6 +89,11 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--system-language") {
       if (!value(v) || v.empty()) return fail("--system-language needs a locale such as zh_TW");
       options.systemLanguage = v;
+    } else if (arg == "--defines") {
+      if (!value(v) || v.empty()) return fail("--defines needs a file");
+      options.definesFile = v;
+    } else if (arg == "--save-files") {
+      options.saveFiles = true;
     } else if (arg == "--script") {
       if (!value(v) || v.empty()) return fail("--script needs a script file, or - for standard input");
       options.script = v;

@@ -14,6 +14,10 @@ struct CommandLineOptions {
   std::optional<std::string> systemLanguage;  // locale name overriding the device language
   // Automation script to play instead of running freely; "-" reads commands from standard input.
   std::optional<std::string> script;
+  // Build defines file to read instead of the packaged one.
+  std::optional<std::string> definesFile;
+  // Keep the two save slots in files in the data folder instead of the preferences (development).
+  bool saveFiles = false;
 };
 
 struct CommandLineResult {

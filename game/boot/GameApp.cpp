@@ -7,8 +7,10 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Console.h"
 #include "engine/platform/SystemLanguage.h"
+#include "framework/define/DefineConfigMgr.h"
 #include "framework/log/BrixLogger.h"
 #include "framework/log/OVLog.h"
+#include "framework/save/SLMaster.h"
 #include "game/automation/AutomationDriver.h"
 #include "game/boot/CommandLine.h"
 #include "game/boot/FrameworkServices.h"
@@ -27,6 +29,8 @@ int GameApp::Main(const std::vector<std::string>& args) {
     std::fputs(CommandLine::Usage().c_str(), stdout);
     return 0;
   }
+  if (options.definesFile) Setting::DefineConfigMgr::SetConfigPathOverride(*options.definesFile);
+  if (options.saveFiles) SLMaster::SetUseFileSaves(true);
   if (options.systemLanguage)
     engine::SystemLanguageInfo::SetOverride(engine::SystemLanguageInfo::FromLocale(*options.systemLanguage));
 

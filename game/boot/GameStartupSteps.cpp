@@ -1,6 +1,7 @@
 #include "game/boot/GameStartupSteps.h"
 
 #include "framework/log/OVLog.h"
+#include "framework/save/PlayerDataSystem.h"
 
 using Orvane::Framework::OVLog;
 
@@ -9,9 +10,7 @@ void GameStartupSteps::ApplyScreenRatio() { OVLog::Debug("Startup: screen ratio 
 void GameStartupSteps::InitializeResources() {
   OVLog::Debug("Startup: resource station (not in the game yet)");
 }
-void GameStartupSteps::InitializePlayerData() {
-  OVLog::Debug("Startup: player record (not in the game yet)");
-}
+void GameStartupSteps::InitializePlayerData() { PlayerDataSystem::Instance()->Initialize(); }
 void GameStartupSteps::MoveLoadingBar(float from, float to) {
   OVLog::DebugFormat("Startup: loading bar {0} -> {1}", from, to);
 }

@@ -1,7 +1,9 @@
 #include "game/field/GameSystem.h"
 
+#include "engine/time/GameClock.h"
 #include "framework/log/OVLog.h"
 #include "framework/prefs/PlayerPrefsSystem.h"
+#include "framework/save/PlayerDataSystem.h"
 
 void GameSystem::Awake() {
   if (!PlayerPrefsSystem::IsLoading()) {
@@ -9,4 +11,17 @@ void GameSystem::Awake() {
     return;
   }
   initialised_ = true;
+}
+
+void GameSystem::OnApplicationPause(bool paused) {
+  if (paused) SaveOnLeave();
+}
+
+void GameSystem::OnApplicationQuit() { SaveOnLeave(); }
+
+void GameSystem::SaveOnLeave() {
+  if (!initialised_) return;
+  PlayerDataSystem* record = PlayerDataSystem::Instance();
+  record->SetLeaveStageTime(engine::GameClock().Now());
+  record->Save();
 }

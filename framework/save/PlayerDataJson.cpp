@@ -1,0 +1,602 @@
+#include "framework/save/PlayerDataJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/log/OVLog.h"
+
+namespace {
+
+using Orvane::Framework::OVLog;
+// Keeps the members of each object in the order of the text, so dictionaries
+// load back in their saved order.
+using Json = nlohmann::ordered_json;
+
+// ---------------------------------------------------------------- writing
+
+// Thrown inside Write only; Write turns it into its error text.
+class WriteFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The length of the well-formed UTF-8 sequence starting at text[i], or 0.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;   // no overlong forms
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k) {
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  }
+  return length;
+}
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void AppendString(std::string& out, std::string_view text, std::string_view where) {
+  out += '"';
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = Utf8SequenceLength(text, i);
+    if (length == 0) {
+      throw WriteFailure(std::string(where) + ": text is not valid UTF-8 (byte " + std::to_string(i) + ")");
+    }
+    const char c = text[i];
+    if (length > 1) {
+      out.append(text, i, length);
+    } else if (c == '"') {
+      out += "\\\"";
+    } else if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\b') {
+      out += "\\b";
+    } else if (c == '\f') {
+      out += "\\f";
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      out += "\\u00";
+      out += kHexDigits[(c >> 4) & 0xF];
+      out += kHexDigits[c & 0xF];
+    } else {
+      out += c;
+    }
+    i += length;
+  }
+  out += '"';
+}
+
+template <class T>
+void AppendInteger(std::string& out, T value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+template <class E>
+void AppendEnum(std::string& out, E value) {
+  AppendInteger(out, static_cast<std::underlying_type_t<E>>(value));
+}
+
+void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+// Shortest text that reads back as the same float, always with a decimal
+// part or an exponent so the member reads as a float ("0.0", "1.5").
+void AppendFloat(std::string& out, float value, std::string_view where) {
+  if (!std::isfinite(value)) {
+    OVLog::WarnFormat("PlayerData: {0} is {1}, which JSON cannot hold; saved as 0", where, value);
+    value = 0.0f;
+  }
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  out += text;
+  if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void AppendDate(std::string& out, const engine::DateTime& value) {
+  out += '"';
+  out += value.ToIso8601();
+  out += '"';
+}
+
+// Writes "{", the members with their separators, and "}".
+class ObjectOut {
+ public:
+  explicit ObjectOut(std::string& out) : out_(out) { out_ += '{'; }
+  ~ObjectOut() { out_ += '}'; }
+  ObjectOut(const ObjectOut&) = delete;
+  ObjectOut& operator=(const ObjectOut&) = delete;
+
+  // A member name known to need no escaping; returns the text to append the value to.
+  std::string& Member(std::string_view name) {
+    Separate();
+    out_ += '"';
+    out_ += name;
+    out_ += "\":";
+    return out_;
+  }
+  // A dictionary key, escaped and checked.
+  std::string& Key(std::string_view key, std::string_view where) {
+    Separate();
+    AppendString(out_, key, where);
+    out_ += ':';
+    return out_;
+  }
+
+ private:
+  void Separate() {
+    if (!first_) out_ += ',';
+    first_ = false;
+  }
+  std::string& out_;
+  bool first_ = true;
+};
+
+void AppendItemState(std::string& out, const ItemState& item) {
+  ObjectOut object(out);
+  AppendInteger(object.Member("Count"), item.Count);
+}
+
+void AppendCatBuyState(std::string& out, const CatBuyState& state) {
+  ObjectOut object(out);
+  AppendInteger(object.Member("MoneyTimes"), state.MoneyTimes);
+  AppendInteger(object.Member("GemTimes"), state.GemTimes);
+  AppendBool(object.Member("HaveDiscount"), state.HaveDiscount);
+}
+
+void AppendAchievementState(std::string& out, const AchievementState& state) {
+  ObjectOut object(out);
+  AppendEnum(object.Member("RewardState"), state.RewardState);
+}
+
+void AppendPlatformSaveState(std::string& out, const PlatformSaveState& state) {
+  ObjectOut object(out);
+  AppendInteger(object.Member("PlateID"), state.PlateID);
+  AppendString(object.Member("ColorCode"), state.ColorCode, "PlatformSaveState.ColorCode");
+  AppendInteger(object.Member("LayerY"), state.LayerY);
+  AppendString(object.Member("CatID"), state.CatID, "PlatformSaveState.CatID");
+  AppendFloat(object.Member("EarnTimer"), state.EarnTimer, "PlatformSaveState.EarnTimer");
+  AppendEnum(object.Member("BoxType"), state.BoxType);
+}
+
+template <class V, class F>
+void AppendStringDictionary(std::string& out, const OrderedDictionary<std::string, V>& dictionary,
+                            std::string_view where, F appendValue) {
+  ObjectOut object(out);
+  for (const auto& [key, value] : dictionary) appendValue(object.Key(key, where), value);
+}
+
+void AppendAchievementRecords(std::string& out,
+                              const OrderedDictionary<eAchievementType, std::int64_t>& records) {
+  ObjectOut object(out);
+  for (const auto& [type, count] : records) {
+    const std::string_view name = ToName(type);
+    if (name.empty()) {
+      // Only a stray cast can make such a key; it has no name to be saved under.
+      OVLog::WarnFormat("PlayerData: achievement counter of unknown type {0} is not saved",
+                        static_cast<int>(type));
+      continue;
+    }
+    AppendInteger(object.Member(name), count);
+  }
+}
+
+void AppendStageData(std::string& out, const StageData& stage) {
+  ObjectOut object(out);
+  AppendInteger(object.Member("Level"), stage.Level);
+  AppendInteger(object.Member("Exp"), stage.Exp);
+  AppendDate(object.Member("LeaveStageTime"), stage.LeaveStageTime);
+  AppendDate(object.Member("SpeedUpEndTime"), stage.SpeedUpEndTime);
+  AppendDate(object.Member("Profit5XEndTime"), stage.Profit5XEndTime);
+  AppendDate(object.Member("GiftTargetTime"), stage.GiftTargetTime);
+  AppendDate(object.Member("FreeGachaTargetTime"), stage.FreeGachaTargetTime);
+  AppendBool(object.Member("IsDoAdsGacha"), stage.IsDoAdsGacha);
+  std::string& catHave = object.Member("CatHave");
+  catHave += '[';
+  for (std::size_t i = 0; i < stage.CatHave.size(); ++i) {
+    if (i > 0) catHave += ',';
+    AppendString(catHave, stage.CatHave[i], "StageData.CatHave");
+  }
+  catHave += ']';
+  AppendString(object.Member("MaxCat"), stage.MaxCat, "StageData.MaxCat");
+  AppendStringDictionary(object.Member("CatBuyStates"), stage.CatBuyStates, "StageData.CatBuyStates key",
+                         AppendCatBuyState);
+  AppendAchievementRecords(object.Member("AchievementRecords"), stage.AchievementRecords);
+  AppendStringDictionary(object.Member("AchievementNowStates"), stage.AchievementNowStates,
+                         "StageData.AchievementNowStates key", AppendAchievementState);
+  AppendStringDictionary(object.Member("PlatformSaveState"), stage.PlatformSaveState,
+                         "StageData.PlatformSaveState key", AppendPlatformSaveState);
+}
+
+void AppendPlayerData(std::string& out, const PlayerData& data) {
+  ObjectOut object(out);
+  AppendString(object.Member("AppVersion"), data.AppVersion, "AppVersion");
+  AppendBool(object.Member("NotFirstLogin"), data.NotFirstLogin);
+  AppendBool(object.Member("LogGameAddition"), data.LogGameAddition);
+  AppendDate(object.Member("CloseAppTime"), data.CloseAppTime);
+  AppendDate(object.Member("Tommorow"), data.Tommorow);
+  AppendInteger(object.Member("TodayUseWheelTimes"), data.TodayUseWheelTimes);
+  AppendInteger(object.Member("TodayUseNewWheelTimes"), data.TodayUseNewWheelTimes);
+  std::string& indexes = object.Member("RecordGetWheelRewardIndexes");
+  indexes += '[';
+  for (std::size_t i = 0; i < data.RecordGetWheelRewardIndexes.size(); ++i) {
+    if (i > 0) indexes += ',';
+    AppendInteger(indexes, data.RecordGetWheelRewardIndexes[i]);
+  }
+  indexes += ']';
+  AppendEnum(object.Member("DailyWheelSaveGift"), data.DailyWheelSaveGift);
+  AppendEnum(object.Member("DailyWheelSaveGiftNew"), data.DailyWheelSaveGiftNew);
+  AppendBool(object.Member("IsTodayGetDaily"), data.IsTodayGetDaily);
+  AppendInteger(object.Member("LoginDays"), data.LoginDays);
+  AppendEnum(object.Member("TiroStep"), data.TiroStep);
+  AppendEnum(object.Member("FeatureTip"), data.FeatureTip);
+  {
+    ObjectOut stages(object.Member("StageDatas"));
+    for (const auto& [stage, stageData] : data.StageDatas) {
+      std::string key;
+      AppendInteger(key, stage);
+      AppendStageData(stages.Key(key, "StageDatas key"), stageData);
+    }
+  }
+  AppendStringDictionary(object.Member("Items"), data.Items, "Items key", AppendItemState);
+  AppendInteger(object.Member("BuyNoobPackState"), data.BuyNoobPackState);
+  AppendDate(object.Member("NoobPackEndTime"), data.NoobPackEndTime);
+}
+
+// ---------------------------------------------------------------- reading
+
+// Thrown inside Read only; Read turns it into its error text.
+class ReadFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  throw ReadFailure(where + ": " + what);
+}
+
+std::string Child(const std::string& where, std::string_view name) {
+  std::string path = where;
+  if (!path.empty()) path += '.';
+  path += name;
+  return path;
+}
+
+template <class T>
+T ReadInteger(const Json& value, const std::string& where) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (!std::in_range<T>(number)) Fail(where, value.dump() + " is out of range");
+    return static_cast<T>(number);
+  }
+  if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (!std::in_range<T>(number)) Fail(where, value.dump() + " is out of range");
+    return static_cast<T>(number);
+  }
+  Fail(where, std::string("expected an integer, found ") + value.type_name());
+}
+
+// Any value the stored type can hold is accepted, so a record written by a
+// later version with more members still loads.
+template <class E>
+E ReadEnum(const Json& value, const std::string& where) {
+  return static_cast<E>(ReadInteger<std::underlying_type_t<E>>(value, where));
+}
+
+bool ReadBool(const Json& value, const std::string& where) {
+  if (!value.is_boolean()) Fail(where, std::string("expected true or false, found ") + value.type_name());
+  return value.get<bool>();
+}
+
+float ReadFloat(const Json& value, const std::string& where) {
+  if (!value.is_number()) Fail(where, std::string("expected a number, found ") + value.type_name());
+  // Anything that rounds to the largest float is still a float ("3.4028235e+38" is a little above it).
+  constexpr double kFirstOverflow =
+      static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;  // half a step above the largest
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::fabs(number) >= kFirstOverflow)
+    Fail(where, value.dump() + " is out of range");
+  return static_cast<float>(number);
+}
+
+std::string ReadString(const Json& value, const std::string& where) {
+  if (!value.is_string()) Fail(where, std::string("expected a string, found ") + value.type_name());
+  return value.get<std::string>();
+}
+
+engine::DateTime ReadDate(const Json& value, const std::string& where) {
+  const std::string text = ReadString(value, where);
+  const auto date = engine::DateTime::ParseIso8601(text);
+  if (!date) Fail(where, "\"" + text + "\" is not a date-time");
+  return *date;
+}
+
+const Json& RequireObject(const Json& value, const std::string& where) {
+  if (!value.is_object()) Fail(where, std::string("expected an object, found ") + value.type_name());
+  return value;
+}
+
+const Json& RequireArray(const Json& value, const std::string& where) {
+  if (!value.is_array()) Fail(where, std::string("expected an array, found ") + value.type_name());
+  return value;
+}
+
+// Calls read(name, value) for every member; the readers ignore names they do not know.
+template <class F>
+void ForEachMember(const Json& object, const std::string& where, F read) {
+  for (const auto& [name, value] : RequireObject(object, where).items()) read(name, value);
+}
+
+int ParseIntKey(const std::string& key, const std::string& where) {
+  int number = 0;
+  const char* end = key.data() + key.size();
+  const auto [stop, error] = std::from_chars(key.data(), end, number);
+  if (key.empty() || error != std::errc() || stop != end) Fail(where, "key \"" + key + "\" is not an int");
+  return number;
+}
+
+eAchievementType ParseTypeKey(const std::string& key, const std::string& where) {
+  const auto type = ParseAchievementType(key);
+  if (!type) Fail(where, "key \"" + key + "\" is not an eAchievementType name");
+  return *type;
+}
+
+// A dictionary from its JSON object: each key converted with toKey, each
+// value read with readValue into a freshly constructed V.
+template <class K, class V, class ToKey, class ReadValue>
+OrderedDictionary<K, V> ReadDictionary(const Json& object, const std::string& where, ToKey toKey,
+                                       ReadValue readValue) {
+  OrderedDictionary<K, V> result;
+  ForEachMember(object, where, [&](const std::string& key, const Json& value) {
+    const std::string path = Child(where, key);
+    V entry{};
+    readValue(entry, value, path);
+    result.insert_or_assign(toKey(key, where), std::move(entry));
+  });
+  return result;
+}
+
+template <class V, class ReadValue>
+OrderedDictionary<std::string, V> ReadStringDictionary(const Json& object, const std::string& where,
+                                                       ReadValue readValue) {
+  return ReadDictionary<std::string, V>(
+      object, where, [](const std::string& key, const std::string&) { return key; }, readValue);
+}
+
+void ReadItemState(ItemState& item, const Json& object, const std::string& where) {
+  ForEachMember(object, where, [&](const std::string& name, const Json& value) {
+    if (name == "Count") item.Count = ReadInteger<std::int64_t>(value, Child(where, name));
+  });
+}
+
+void ReadCatBuyState(CatBuyState& state, const Json& object, const std::string& where) {
+  ForEachMember(object, where, [&](const std::string& name, const Json& value) {
+    const std::string path = Child(where, name);
+    if (name == "MoneyTimes") {
+      state.MoneyTimes = ReadInteger<int>(value, path);
+    } else if (name == "GemTimes") {
+      state.GemTimes = ReadInteger<int>(value, path);
+    } else if (name == "HaveDiscount") {
+      state.HaveDiscount = ReadBool(value, path);
+    }
+  });
+}
+
+void ReadAchievementState(AchievementState& state, const Json& object, const std::string& where) {
+  ForEachMember(object, where, [&](const std::string& name, const Json& value) {
+    if (name == "RewardState") state.RewardState = ReadEnum<eAchievementState>(value, Child(where, name));
+  });
+}
+
+void ReadPlatformSaveState(PlatformSaveState& state, const Json& object, const std::string& where) {
+  ForEachMember(object, where, [&](const std::string& name, const Json& value) {
+    const std::string path = Child(where, name);
+    if (name == "PlateID") {
+      state.PlateID = ReadInteger<int>(value, path);
+    } else if (name == "ColorCode") {
+      state.ColorCode = ReadString(value, path);
+    } else if (name == "LayerY") {
+      state.LayerY = ReadInteger<int>(value, path);
+    } else if (name == "CatID") {
+      state.CatID = ReadString(value, path);
+    } else if (name == "EarnTimer") {
+      state.EarnTimer = ReadFloat(value, path);
+    } else if (name == "BoxType") {
+      state.BoxType = ReadEnum<eBoxType>(value, path);
+    }
+  });
+}
+
+void ReadAchievementCount(std::int64_t& count, const Json& value, const std::string& where) {
+  count = ReadInteger<std::int64_t>(value, where);
+}
+
+void ReadStageData(StageData& stage, const Json& object, const std::string& where) {
+  ForEachMember(object, where, [&](const std::string& name, const Json& value) {
+    const std::string path = Child(where, name);
+    if (name == "Level") {
+      stage.Level = ReadInteger<int>(value, path);
+    } else if (name == "Exp") {
+      stage.Exp = ReadInteger<int>(value, path);
+    } else if (name == "LeaveStageTime") {
+      stage.LeaveStageTime = ReadDate(value, path);
+    } else if (name == "SpeedUpEndTime") {
+      stage.SpeedUpEndTime = ReadDate(value, path);
+    } else if (name == "Profit5XEndTime") {
+      stage.Profit5XEndTime = ReadDate(value, path);
+    } else if (name == "GiftTargetTime") {
+      stage.GiftTargetTime = ReadDate(value, path);
+    } else if (name == "FreeGachaTargetTime") {
+      stage.FreeGachaTargetTime = ReadDate(value, path);
+    } else if (name == "IsDoAdsGacha") {
+      stage.IsDoAdsGacha = ReadBool(value, path);
+    } else if (name == "CatHave") {
+      std::vector<std::string> cats;
+      for (const auto& cat : RequireArray(value, path)) cats.push_back(ReadString(cat, path));
+      stage.CatHave = std::move(cats);
+    } else if (name == "MaxCat") {
+      stage.MaxCat = ReadString(value, path);
+    } else if (name == "CatBuyStates") {
+      stage.CatBuyStates = ReadStringDictionary<CatBuyState>(value, path, ReadCatBuyState);
+    } else if (name == "AchievementRecords") {
+      stage.AchievementRecords =
+          ReadDictionary<eAchievementType, std::int64_t>(value, path, ParseTypeKey, ReadAchievementCount);
+    } else if (name == "AchievementNowStates") {
+      stage.AchievementNowStates = ReadStringDictionary<AchievementState>(value, path, ReadAchievementState);
+    } else if (name == "PlatformSaveState") {
+      stage.PlatformSaveState = ReadStringDictionary<PlatformSaveState>(value, path, ReadPlatformSaveState);
+    }
+  });
+}
+
+void ReadPlayerData(PlayerData& data, const Json& object) {
+  const std::string root;
+  ForEachMember(object, "record", [&](const std::string& name, const Json& value) {
+    const std::string path = Child(root, name);
+    if (name == "AppVersion") {
+      data.AppVersion = ReadString(value, path);
+    } else if (name == "NotFirstLogin") {
+      data.NotFirstLogin = ReadBool(value, path);
+    } else if (name == "LogGameAddition") {
+      data.LogGameAddition = ReadBool(value, path);
+    } else if (name == "CloseAppTime") {
+      data.CloseAppTime = ReadDate(value, path);
+    } else if (name == "Tommorow") {
+      data.Tommorow = ReadDate(value, path);
+    } else if (name == "TodayUseWheelTimes") {
+      data.TodayUseWheelTimes = ReadInteger<std::uint8_t>(value, path);
+    } else if (name == "TodayUseNewWheelTimes") {
+      data.TodayUseNewWheelTimes = ReadInteger<std::uint8_t>(value, path);
+    } else if (name == "RecordGetWheelRewardIndexes") {
+      std::vector<int> indexes;
+      for (const auto& index : RequireArray(value, path)) indexes.push_back(ReadInteger<int>(index, path));
+      data.RecordGetWheelRewardIndexes = std::move(indexes);
+    } else if (name == "DailyWheelSaveGift") {
+      data.DailyWheelSaveGift = ReadEnum<DailyWheelSaveGift>(value, path);
+    } else if (name == "DailyWheelSaveGiftNew") {
+      data.DailyWheelSaveGiftNew = ReadEnum<DailyWheelSaveGift>(value, path);
+    } else if (name == "IsTodayGetDaily") {
+      data.IsTodayGetDaily = ReadBool(value, path);
+    } else if (name == "LoginDays") {
+      data.LoginDays = ReadInteger<int>(value, path);
+    } else if (name == "TiroStep") {
+      data.TiroStep = ReadEnum<eTutorialStep>(value, path);
+    } else if (name == "FeatureTip") {
+      data.FeatureTip = ReadEnum<eFeatureTip>(value, path);
+    } else if (name == "StageDatas") {
+      data.StageDatas = ReadDictionary<int, StageData>(value, path, ParseIntKey, ReadStageData);
+    } else if (name == "Items") {
+      data.Items = ReadStringDictionary<ItemState>(value, path, ReadItemState);
+    } else if (name == "BuyNoobPackState") {
+      data.BuyNoobPackState = ReadInteger<std::uint8_t>(value, path);
+    } else if (name == "NoobPackEndTime") {
+      data.NoobPackEndTime = ReadDate(value, path);
+    }
+  });
+}
+
+}  // namespace
+
+std::optional<std::string> PlayerDataJson::Write(const PlayerData& data, std::string& error) {
+  std::string text;
+  try {
+    AppendPlayerData(text, data);
+  } catch (const WriteFailure& failure) {
+    error = failure.what();
+    return std::nullopt;
+  }
+  if (text.size() > MaxTextBytes) {
+    error = "the record's text is " + std::to_string(text.size()) + " bytes, more than the " +
+            std::to_string(MaxTextBytes) + " a save may hold";
+    return std::nullopt;
+  }
+  return text;
+}
+
+bool PlayerDataJson::CheckShape(std::string_view text, std::string& error) {
+  if (text.size() > MaxTextBytes) {
+    error = "the text is " + std::to_string(text.size()) + " bytes, more than the " +
+            std::to_string(MaxTextBytes) + " a save may hold";
+    return false;
+  }
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > MaxDepth) {
+        error = "the text nests deeper than " + std::to_string(MaxDepth) + " levels (at byte " +
+                std::to_string(i) + ")";
+        return false;
+      }
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return true;
+}
+
+std::optional<PlayerData> PlayerDataJson::Read(std::string_view text, std::string& error) {
+  if (!CheckShape(text, error)) return std::nullopt;
+  const Json document = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (document.is_discarded()) {
+    error = text.empty() ? "the text is empty" : "the text is not well-formed JSON";
+    return std::nullopt;
+  }
+  if (!document.is_object()) {
+    error = std::string("expected a JSON object, found ") + document.type_name();
+    return std::nullopt;
+  }
+  PlayerData data;
+  try {
+    ReadPlayerData(data, document);
+  } catch (const ReadFailure& failure) {
+    error = failure.what();
+    return std::nullopt;
+  } catch (const nlohmann::json::exception& failure) {
+    // The checks above leave nothing for the library to refuse; kept so that no text can escape as a crash.
+    error = failure.what();
+    return std::nullopt;
+  }
+  return data;
+}

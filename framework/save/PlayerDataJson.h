@@ -1,0 +1,52 @@
+#pragma once
+// The player record's JSON text, both ways. Saved records must load again in
+// every later version, so the form is fixed:
+// - compact, one member per field, named exactly as the field and written in
+//   the field order of the classes;
+// - integers and enumerations as numbers (64-bit counts exactly), flags as
+//   true/false, floats in their shortest exact form, always with a decimal
+//   point or an exponent ("0.0", "1.5", "1e+30");
+// - date-times as engine::DateTime's ISO 8601 text, the never-set time as
+//   "0001-01-01T00:00:00";
+// - dictionaries as objects in their insertion order; integer keys as their
+//   decimal text, eAchievementType keys as the member's name.
+//
+// Reading is strict about what it understands and lenient about the rest:
+// unknown members are ignored and missing members keep the values the
+// constructors give, but a member of the wrong type, a number outside its
+// field's range (300 for an 8-bit count, 2^40 for an int), an unknown
+// enumeration name used as a key, a bad date, or text that is not one JSON
+// object fails the whole record, so the loader can fall back to the backup
+// slot instead of starting from half a record.
+//
+// Texts larger than MaxTextBytes or nested deeper than MaxDepth are refused
+// before they reach the JSON library, whose document handling is recursive.
+// Writing refuses to produce such a text too, so a save never writes what
+// could not be loaded again.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/save/PlayerData.h"
+
+class PlayerDataJson {
+ public:
+  PlayerDataJson() = delete;
+
+  static constexpr std::size_t MaxTextBytes = 4 * 1024 * 1024;
+  static constexpr int MaxDepth = 64;
+
+  // The record's text; nothing, with the reason in `error`, when a string is
+  // not valid UTF-8 or the text would be too large to load again.
+  static std::optional<std::string> Write(const PlayerData& data, std::string& error);
+
+  // The record the text holds; nothing, with the reason in `error`, when the
+  // text is not a readable record (see the class comment).
+  static std::optional<PlayerData> Read(std::string_view text, std::string& error);
+
+  // The cheap check Read makes first: size within MaxTextBytes and brackets
+  // (outside strings) nested at most MaxDepth deep.
+  static bool CheckShape(std::string_view text, std::string& error);
+};

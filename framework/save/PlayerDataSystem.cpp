@@ -1,0 +1,294 @@
+#include "framework/save/PlayerDataSystem.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/World.h"
+#include "engine/time/GameClock.h"
+#include "framework/log/OVLog.h"
+#include "framework/prefs/PlayerPrefsSystem.h"
+#include "framework/utility/UsefullMethod.h"
+
+using Orvane::Framework::OVLog;
+
+namespace {
+
+constexpr int kBanknoteStage = 2;
+constexpr int kCoinStage = 1;
+constexpr std::string_view kGameAddictionCat = "Cat1_8";
+constexpr std::string_view kGameAddictionReport = R"({"current_level":8,"video_times":0})";
+
+std::string FloatKeyText(float value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  if (value == 0.0f) return "0";  // -0 too: the same platform position
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+  std::string text(buffer, result.ptr);
+  std::replace(text.begin(), text.end(), 'e', 'E');
+  return text;
+}
+
+bool ParseKeyFloat(std::string_view text, float& value) {
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
+  return !text.empty() && error == std::errc() && stop == end;
+}
+
+}  // namespace
+
+PlayerDataSystem::PlayerDataSystem() : rules_(std::make_shared<PlayerDataRules>()) {}
+
+// ------------------------------------------------------------------ life cycle
+
+void PlayerDataSystem::Initialize() {
+  Load();
+  rules_->InitializeTutorial(data_);
+}
+
+void PlayerDataSystem::Load() {
+  master_ = SLMaster::GetSLMaster();
+  data_ = master_->Load();
+  loadFailedNotice_ = master_->LoadFailed();
+  loadFailedMessage_ = master_->LoadFailedReport();
+}
+
+void PlayerDataSystem::Save() {
+  if (PlayerPrefsSystem::IsDelete() || rules_->IsInitializing()) return;
+  if (!master_) {
+    // Writing the never-loaded default record would overwrite the real saves.
+    OVLog::Warn("PlayerDataSystem: Save() before Initialize() is ignored");
+    return;
+  }
+  master_->Save(data_);
+}
+
+void PlayerDataSystem::Delete() {
+  OVLog::Debug("Delete All PlayerData");
+  if (!master_) master_ = SLMaster::GetSLMaster();
+  master_->DeleteSave();
+}
+
+void PlayerDataSystem::SetRules(std::shared_ptr<PlayerDataRules> rules) {
+  rules_ = rules ? std::move(rules) : std::make_shared<PlayerDataRules>();
+}
+
+// ------------------------------------------------------------------ whole record
+
+void PlayerDataSystem::AddLoginDays() {
+  data_.LoginDays = data_.LoginDays >= kMaxLoginDays ? 1 : data_.LoginDays + 1;
+}
+
+void PlayerDataSystem::AddTodayUseWheelTimes() {
+  if (data_.TodayUseWheelTimes < std::numeric_limits<std::uint8_t>::max()) ++data_.TodayUseWheelTimes;
+}
+
+void PlayerDataSystem::AddTodayUseNewWheelTimes() {
+  if (data_.TodayUseNewWheelTimes < std::numeric_limits<std::uint8_t>::max()) ++data_.TodayUseNewWheelTimes;
+}
+
+void PlayerDataSystem::AddRecordGetWheelRewardIndex(int index) {
+  auto& indexes = data_.RecordGetWheelRewardIndexes;
+  if (std::find(indexes.begin(), indexes.end(), index) == indexes.end()) indexes.push_back(index);
+}
+
+void PlayerDataSystem::SetStep(eTutorialStep step) {
+  data_.TiroStep = step;
+  Save();
+}
+
+void PlayerDataSystem::SetTip(eFeatureTip tips) {
+  SetFeatureTip(tips);
+  Save();
+}
+
+// ------------------------------------------------------------------ stage
+
+int PlayerDataSystem::StageNow() {
+  return engine::World::HasCurrent() ? engine::World::Current().ActiveSceneIndex() : kCoinStage;
+}
+
+StageData& PlayerDataSystem::PlayerNowData() {
+  return data_.StageDatas.try_emplace(StageNow()).first->second;
+}
+
+std::int64_t PlayerDataSystem::GetMoney() {
+  return GetItemCount(StageNow() == kBanknoteStage ? UsefullMethod::ITEM_ID_BANKNOTE
+                                                   : UsefullMethod::ITEM_ID_COIN);
+}
+
+void PlayerDataSystem::SetMoney(std::int64_t money) {
+  const int stage = StageNow();
+  if (stage == kCoinStage) {
+    SetItemCount(UsefullMethod::ITEM_ID_COIN, money);
+  } else if (stage == kBanknoteStage) {
+    SetItemCount(UsefullMethod::ITEM_ID_BANKNOTE, money);
+  }
+}
+
+std::int64_t PlayerDataSystem::GetFreeGem() { return GetItemCount(UsefullMethod::ITEM_ID_FREEGEM); }
+void PlayerDataSystem::SetFreeGem(std::int64_t gems) { SetItemCount(UsefullMethod::ITEM_ID_FREEGEM, gems); }
+std::int64_t PlayerDataSystem::GetBuyGem() { return GetItemCount(UsefullMethod::ITEM_ID_BUYGEM); }
+void PlayerDataSystem::SetBuyGem(std::int64_t gems) { SetItemCount(UsefullMethod::ITEM_ID_BUYGEM, gems); }
+
+engine::DateTime PlayerDataSystem::LimitedBoostEnd(engine::DateTime time) {
+  const engine::DateTime now = engine::GameClock().Now();
+  const double limit = rules_->SpeedUpLimitSecond();
+  if ((time - now).TotalSeconds() > limit) return now.AddSeconds(limit);
+  return time;
+}
+
+void PlayerDataSystem::SetSpeedUpEndTime(engine::DateTime time) {
+  PlayerNowData().SpeedUpEndTime = LimitedBoostEnd(time);
+}
+
+void PlayerDataSystem::SetProfit5XEndTime(engine::DateTime time) {
+  PlayerNowData().Profit5XEndTime = LimitedBoostEnd(time);
+}
+
+bool PlayerDataSystem::IsHaveCat(std::string_view id) {
+  const auto& cats = PlayerNowData().CatHave;
+  return std::find(cats.begin(), cats.end(), id) != cats.end();
+}
+
+void PlayerDataSystem::AddCatHave(std::string_view id) {
+  if (!IsHaveCat(id)) PlayerNowData().CatHave.emplace_back(id);
+}
+
+int PlayerDataSystem::GetMaxCatLv() { return rules_->CatLevel(PlayerNowData().MaxCat); }
+
+void PlayerDataSystem::SetMaxCat(std::string_view id) {
+  PlayerNowData().MaxCat = std::string(id);
+  if (!data_.LogGameAddition && id == kGameAddictionCat) {
+    rules_->OnGameAddiction(std::string(kGameAddictionReport));
+    data_.LogGameAddition = true;
+  }
+}
+
+// ------------------------------------------------------------------ items
+
+ItemState& PlayerDataSystem::Item(std::string_view id) {
+  PlayerNowData();
+  return data_.Items.try_emplace(std::string(id)).first->second;
+}
+
+bool PlayerDataSystem::HaveItem(std::string_view id) {
+  PlayerNowData();
+  const auto it = data_.Items.find(std::string(id));
+  return it != data_.Items.end() && it->second.Count > 0;
+}
+
+bool PlayerDataSystem::HaveOnlyItem(std::string_view id) {
+  return rules_->IsOnlyItem(std::string(id)) && HaveItem(id);
+}
+
+std::int64_t PlayerDataSystem::GetItemCount(std::string_view id) { return Item(id).Count; }
+
+void PlayerDataSystem::SetItemCount(std::string_view id, std::int64_t count) {
+  Item(id).Count = count;
+  Save();
+}
+
+void PlayerDataSystem::AddItemCount(std::string_view id, std::int64_t add) {
+  ItemState& item = Item(id);
+  if (rules_->IsOnlyItem(std::string(id)) && item.Count > 0) return;
+  std::int64_t sum = 0;
+  // Past MaxMoney the addition is dropped, not clipped; an int64 overflow is past it too.
+  if (__builtin_add_overflow(item.Count, add, &sum) || sum > rules_->MaxMoney()) return;
+  item.Count = sum;
+  Save();
+}
+
+void PlayerDataSystem::MinusItemCount(std::string_view id, std::int64_t minus) {
+  ItemState& item = Item(id);
+  if (rules_->IsOnlyItem(std::string(id))) return;
+  std::int64_t rest = 0;
+  if (__builtin_sub_overflow(item.Count, minus, &rest) || rest < 0) return;
+  item.Count = rest;
+  Save();
+}
+
+int PlayerDataSystem::CheckStateLevel(std::string_view itemID) {
+  const double count = static_cast<double>(GetItemCount(itemID));
+  int level = 0;
+  float reached = 0.0f;
+  for (const float need : {StateLv1Need, StateLv2Need, StateLv3Need, StateLv4Need, StateLv5Need}) {
+    reached += need;
+    if (count < reached) break;
+    ++level;
+  }
+  return level;
+}
+
+// ------------------------------------------------------------------ cat shop
+
+CatBuyState& PlayerDataSystem::GetCatBuyState(std::string_view id) {
+  return PlayerNowData().CatBuyStates.try_emplace(std::string(id)).first->second;
+}
+
+void PlayerDataSystem::AddCatBuyStateMoneyTimes(std::string_view id) {
+  auto& states = PlayerNowData().CatBuyStates;
+  if (auto it = states.find(std::string(id)); it != states.end()) ++it->second.MoneyTimes;
+}
+
+void PlayerDataSystem::AddCatBuyStateGemTimes(std::string_view id) {
+  auto& states = PlayerNowData().CatBuyStates;
+  if (auto it = states.find(std::string(id)); it != states.end()) ++it->second.GemTimes;
+}
+
+void PlayerDataSystem::SetCatBuyStateHaveDiscount(std::string_view id, bool discount) {
+  auto& states = PlayerNowData().CatBuyStates;
+  if (auto it = states.find(std::string(id)); it != states.end()) it->second.HaveDiscount = discount;
+}
+
+float PlayerDataSystem::GetNewMoneyCost(std::string_view id) {
+  const CatBuyState& state = GetCatBuyState(id);
+  return static_cast<float>(rules_->CatCost(std::string(id)) * std::pow(LEVEL_COST_GCN, state.MoneyTimes));
+}
+
+float PlayerDataSystem::GetNewGemCost(std::string_view id) {
+  const CatBuyState& state = GetCatBuyState(id);
+  return static_cast<float>(std::pow(2.0, state.GemTimes) * (2.0 * rules_->CatLevel(std::string(id))));
+}
+
+// ------------------------------------------------------------------ achievements and platforms
+
+OrderedDictionary<std::string, AchievementState>& PlayerDataSystem::AchievementStates() {
+  auto& states = PlayerNowData().AchievementNowStates;
+  if (states.empty()) {
+    for (const auto& id : rules_->FirstRankAchievementIds()) states.try_emplace(id);
+  }
+  return states;
+}
+
+PlatformSaveState* PlayerDataSystem::GetPlatformSaveState(engine::Vector2 position) {
+  auto& platforms = PlayerNowData().PlatformSaveState;
+  const auto it = platforms.find(Vector2ToStringKey(position));
+  return it == platforms.end() ? nullptr : &it->second;
+}
+
+void PlayerDataSystem::SetPlatformSaveState(engine::Vector2 position, const PlatformSaveState& state,
+                                            bool doSave) {
+  PlayerNowData().PlatformSaveState.insert_or_assign(Vector2ToStringKey(position), state);
+  if (doSave) Save();
+}
+
+std::string PlayerDataSystem::Vector2ToStringKey(engine::Vector2 position) {
+  return FloatKeyText(position.x) + "_" + FloatKeyText(position.y);
+}
+
+engine::Vector2 PlayerDataSystem::StringKeyToVector2(std::string_view key) {
+  const auto split = key.find('_');
+  if (split != std::string_view::npos) {
+    const std::string_view x = key.substr(0, split);
+    std::string_view y = key.substr(split + 1);
+    y = y.substr(0, y.find('_'));
+    engine::Vector2 position;
+    if (ParseKeyFloat(x, position.x) && ParseKeyFloat(y, position.y)) return position;
+  }
+  OVLog::WarnFormat("PlayerDataSystem: \"{0}\" is not a platform key, using (0, 0)", key);
+  return {};
+}
