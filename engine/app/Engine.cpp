@@ -68,6 +68,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(curr
 Engine::~Engine() {
   // Quit notices belong to Run(); an engine torn down by a test only keeps its preferences.
   if (!quitDone_) preferences_->Save();
+  tweens_.Clear();
   sequences_.CancelAll();
   InstallGameClock(nullptr);
   InstallPreferences(nullptr);
@@ -130,6 +131,7 @@ void Engine::RunFrame() {
   world_.RunUpdate();
   ExceptionReport::Guard([this] { frameHooks_.Invoke(); }, "", "Engine", "FrameHooks");
   sequences_.Tick();
+  tweens_.Update();
   world_.RunLateUpdate();
 
   // 7. Deferred destruction, then a requested scene change.

@@ -4,7 +4,7 @@
 //   2. fixed steps (FixedUpdate, then fixed-step waits), as many as the scaled time asks for
 //   3. Start of new components, then Update
 //   4. frame hooks (services pumped once per frame, e.g. the event queue)
-//   5. timed sequences
+//   5. timed sequences, then tweens
 //   6. LateUpdate
 //   7. deferred destruction, then a requested scene change
 //   8. drawing (windowed only)
@@ -24,6 +24,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/sequence/SequenceRunner.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ class Engine {
   const EngineConfig& config() const { return config_; }
   World& world() { return world_; }
   SequenceRunner& sequences() { return sequences_; }
+  TweenRunner& tweens() { return tweens_; }
   PreferenceStore& preferences() { return *preferences_; }
   // The virtual clock of a headless run (nullptr in real-time runs).
   VirtualClock* virtualClock() { return virtualClock_.get(); }
@@ -76,6 +78,7 @@ class Engine {
   std::unique_ptr<SystemClock> systemClock_;
   World world_;
   SequenceRunner sequences_;
+  TweenRunner tweens_;
   std::unique_ptr<Window> window_;
   Event<void()> frameHooks_;
   Event<void()> quitHooks_;
