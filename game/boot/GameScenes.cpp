@@ -1,6 +1,7 @@
 #include "game/boot/GameScenes.h"
 
 #include "engine/core/World.h"
+#include "framework/device/DeviceMono.h"
 #include "framework/startup/AwakeSystem.h"
 #include "framework/update/UpdateSystem.h"
 #include "game/boot/GameStartupSteps.h"
@@ -12,6 +13,10 @@ void GameScenes::Register(engine::World& world) {
 }
 
 void GameScenes::BuildStartup() {
+  // The receiver of the native side's device messages lives for the whole run.
+  auto* device = engine::GameObject::Create(std::string(Orvane::Framework::Device::DeviceMono::ObjectName));
+  device->AddComponent<Orvane::Framework::Device::DeviceMono>();
+  engine::GameObject::DontDestroyOnLoad(device);
   engine::GameObject::Create("AwakeSystem")->AddComponent<AwakeSystem>(std::make_unique<GameStartupSteps>());
 }
 

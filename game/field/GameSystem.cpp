@@ -11,6 +11,12 @@ void GameSystem::Awake() {
     return;
   }
   initialised_ = true;
+  PlayerDataSystem* record = PlayerDataSystem::Instance();
+  if (record->LoadFailedNotice()) {
+    // Until the message popup exists, the notice goes to the log; the texts were kept aside.
+    Orvane::Framework::OVLog::Error(record->LoadFailedMessage());
+    record->ClearLoadFailedNotice();
+  }
 }
 
 void GameSystem::OnApplicationPause(bool paused) {
