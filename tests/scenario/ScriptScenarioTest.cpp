@@ -12,43 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "support/GameProcess.h"
+
 namespace {
 
 const std::filesystem::path kScripts = std::filesystem::path(__FILE__).parent_path() / "scripts";
 constexpr const char* kClock = "--clock 2026-12-23T09:00:00+08:00";
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;  // standard output and standard error together
-};
-
-int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+using test::ExitCode;
+using test::RunResult;
 
 class ScriptScenario : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("catmerge-script-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dataDir); }
-
   std::string Command(const std::string& args) const {
     return std::string(CATMERGE_BINARY) + " --headless " + kClock + " --data-dir " + dataDir.string() + " " +
            args;
   }
 
   RunResult RunScript(const std::string& script) const {
-    const std::string command = Command("--script " + (kScripts / script).string()) + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    result.exitCode = ExitCode(pclose(pipe));
-    return result;
+    return test::RunGame(std::string("--headless ") + kClock + " --data-dir " + dataDir.string() +
+                         " --script " + (kScripts / script).string());
   }
 
   // Feeds the lines to `--script -` and returns its standard output, one answer a line.
@@ -64,7 +47,8 @@ class ScriptScenario : public ::testing::Test {
     return out;
   }
 
-  std::filesystem::path dataDir;
+  test::ScratchFolder data{"catmerge-script"};
+  const std::filesystem::path& dataDir = data.path();
 };
 
 TEST_F(ScriptScenario, AScriptThatHoldsExitsZero) {

@@ -1,43 +1,22 @@
 // Drives the game binary headless, as a player's launch would run it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/GameProcess.h"
+
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;  // standard output and standard error together
-};
-
-RunResult RunGame(const std::string& args) {
-  const std::string command = std::string(CATMERGE_BINARY) + " " + args + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+using test::RunGame;
+using test::RunResult;
 
 class StartupScenario : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("catmerge-scenario-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dataDir); }
-  std::string DataArg() const { return "--data-dir " + dataDir.string(); }
-  std::filesystem::path dataDir;
+  std::string DataArg() const { return "--data-dir " + data.path().string(); }
+  test::ScratchFolder data{"catmerge-scenario"};
+  const std::filesystem::path& dataDir = data.path();
 };
 
 TEST_F(StartupScenario, HeadlessLaunchRunsTheStartupAndReachesTheMainScene) {
