@@ -1,6 +1,11 @@
 # Compiler settings for the game's own targets (never applied to dependencies).
 function(catmerge_apply_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 reports false -Wrestrict and -Wfree-nonheap-object warnings inside
+    # libstdc++'s std::string when optimising (GCC bugs 105329 and 105651).
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-free-nonheap-object)
+  endif()
   if(CATMERGE_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
