@@ -9,6 +9,9 @@ find_package(SDL2_image REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 find_package(nlohmann_json REQUIRED)
+# Debian's libzip CMake package also names the zip command-line tools, which ship
+# separately; pkg-config finds the library alone.
+pkg_check_modules(libzip REQUIRED IMPORTED_TARGET GLOBAL libzip)
 if(CATMERGE_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

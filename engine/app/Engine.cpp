@@ -14,6 +14,7 @@
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/time/GameClock.h"
 
 namespace engine {
@@ -56,11 +57,15 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(curr
   if (!config_.seed && config_.headless) config_.seed = 1;
   Random::InitState(config_.seed ? *config_.seed : std::random_device{}());
 
+  renderSystem_ = std::make_unique<RenderSystem>();
+  Camera::SetScreenSize(config_.windowWidth, config_.windowHeight);
   if (!config_.headless) {
     window_ = Window::Open(config_.title, config_.windowWidth, config_.windowHeight);
     if (!window_) {
       Console::LogWarning("No window could be opened; running headless instead");
       config_.headless = true;
+    } else {
+      windowTarget_ = RenderTarget::ForRenderer(window_->NativeRenderer());
     }
   }
 }
@@ -141,6 +146,7 @@ void Engine::RunFrame() {
   // 8. Drawing.
   if (window_) {
     window_->BeginDraw();
+    if (windowTarget_) renderSystem_->Render(*windowTarget_);
     window_->Present();
   }
 

@@ -22,6 +22,8 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/sequence/SequenceRunner.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenRunner.h"
@@ -44,6 +46,8 @@ class Engine {
   World& world() { return world_; }
   SequenceRunner& sequences() { return sequences_; }
   TweenRunner& tweens() { return tweens_; }
+  // Draws the world and overlays; headless runs keep one too, for screenshots.
+  RenderSystem& renderSystem() { return *renderSystem_; }
   PreferenceStore& preferences() { return *preferences_; }
   // The virtual clock of a headless run (nullptr in real-time runs).
   VirtualClock* virtualClock() { return virtualClock_.get(); }
@@ -79,7 +83,9 @@ class Engine {
   World world_;
   SequenceRunner sequences_;
   TweenRunner tweens_;
+  std::unique_ptr<RenderSystem> renderSystem_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<RenderTarget> windowTarget_;  // destroyed before the window it draws into
   Event<void()> frameHooks_;
   Event<void()> quitHooks_;
   double fixedAccumulator_ = 0;

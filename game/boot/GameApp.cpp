@@ -7,6 +7,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Console.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/render/ScreenCapture.h"
 #include "framework/define/DefineConfigMgr.h"
 #include "framework/log/BrixLogger.h"
 #include "framework/log/OVLog.h"
@@ -45,6 +46,11 @@ int GameApp::Main(const std::vector<std::string>& args) {
     // The driver runs every frame itself, so the loop of Engine::Run is not used.
     engine.world().LoadSceneNow(GameScenes::Startup);
     AutomationDriver driver(engine, std::cout, std::cerr);
+    // Screenshots show what the window would show, at the window's size.
+    const int width = options.engine.windowWidth, height = options.engine.windowHeight;
+    driver.SetScreenshotHandler(AutomationDriver::ScreenshotHandler(
+        [width, height](const std::string& file) { return engine::ScreenCapture::CaptureToPng(file, width, height); },
+        "ScreenCapture"));
     code = driver.Run(*options.script, std::cin);
   } else {
     code = engine.Run(GameScenes::Startup);

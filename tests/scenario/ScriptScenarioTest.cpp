@@ -79,11 +79,25 @@ TEST_F(ScriptScenario, AMissingScriptExitsTwo) {
   EXPECT_NE(run.output.find("no-such.script"), std::string::npos) << run.output;
 }
 
-TEST_F(ScriptScenario, ScreenshotFailsClearlyWithoutDrawing) {
-  const RunResult run = RunScript("screenshot.script");
-  EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_NE(run.output.find("screenshot: drawing is not available in this build"), std::string::npos)
-      << run.output;
+TEST_F(ScriptScenario, ScreenshotWritesAPngOfTheWindowsSize) {
+  const auto shot = dataDir / "shot.png";
+  const auto script = dataDir / "screenshot.script";
+  std::ofstream(script) << "wait 2\nscreenshot " << shot.string() << "\n";
+  const RunResult run = test::RunGame(std::string("--headless ") + kClock + " --data-dir " + dataDir.string() +
+                                      " --window 270x480 --script " + script.string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::ifstream png(shot, std::ios::binary);
+  std::string header(24, '\0');
+  png.read(header.data(), static_cast<std::streamsize>(header.size()));
+  ASSERT_TRUE(png) << "no PNG written: " << run.output;
+  EXPECT_EQ(header.substr(1, 3), "PNG");
+  // The IHDR chunk holds the width and height, big-endian, at bytes 16 and 20.
+  auto be32 = [&](int at) {
+    return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+           (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 270);
+  EXPECT_EQ(be32(20), 480);
 }
 
 TEST_F(ScriptScenario, StandardInputModeAnswersEachCommandOnItsOwnLine) {

@@ -1,0 +1,63 @@
+#pragma once
+// A typeface loaded from TrueType/OpenType bytes (collections too), usable at
+// any pixel size: each size is opened once, the first time it is asked for,
+// and kept while the font lives. Measures text and rasterises it in white;
+// the text cache tints the result when it is drawn.
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Font : public std::enable_shared_from_this<Font> {
+ public:
+  static constexpr int kMinSize = 1;
+  static constexpr int kMaxSize = 512;
+
+  // nullptr with a console line when the bytes are not a usable font.
+  static std::shared_ptr<Font> FromBytes(std::span<const std::byte> bytes, std::string name,
+                                         int faceIndex = 0);
+  static std::shared_ptr<Font> FromBytes(std::string_view bytes, std::string name, int faceIndex = 0);
+  static std::shared_ptr<Font> FromFile(const std::filesystem::path& path, int faceIndex = 0);
+
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // Metrics in pixels at a size (sizes outside kMinSize..kMaxSize are clamped).
+  int LineHeight(int size);
+  int Ascent(int size);
+  int MeasureWidth(int size, std::string_view utf8);
+  bool HasGlyph(int size, char32_t codepoint);
+  // Size variants opened so far.
+  std::size_t sizeCount() const { return sizes_.size(); }
+
+  // A white, alpha-blended picture of the text (an image-library surface the caller frees), or nullptr.
+  void* RasterizeNative(int size, std::string_view utf8);
+
+ private:
+  struct Private {};
+
+ public:
+  Font(Private, std::vector<std::byte> bytes, std::string name, int faceIndex);
+
+ private:
+  static std::shared_ptr<Font> FromOwnedBytes(std::vector<std::byte> bytes, std::string name, int faceIndex);
+  // The font opened at a size; nullptr if it cannot be (logged once per size).
+  void* AtSize(int size);
+
+  std::vector<std::byte> bytes_;
+  std::string name_;
+  int faceIndex_;
+  std::map<int, void*> sizes_;
+};
+
+}  // namespace engine

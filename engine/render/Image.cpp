@@ -1,0 +1,130 @@
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/core/Console.h"
+
+namespace engine {
+
+namespace {
+// The format both the software target and the hardware renderers blend fastest.
+constexpr Uint32 kImageFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_Surface* ToImageFormat(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  if (surface->format->format == kImageFormat) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kImageFormat, 0);
+  SDL_FreeSurface(surface);
+  return converted;
+}
+
+std::uint32_t Pack(Color32 c) {
+  return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+void WritePixels(SDL_Surface* surface, std::span<const Color32> pixels) {
+  SDL_LockSurface(surface);
+  auto* base = static_cast<std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) row[x] = Pack(pixels[static_cast<std::size_t>(y * surface->w + x)]);
+  }
+  SDL_UnlockSurface(surface);
+}
+}  // namespace
+
+Image::Image(Private, void* surface, std::string name) : surface_(surface), name_(std::move(name)) {
+  const auto* s = static_cast<SDL_Surface*>(surface_);
+  width_ = s->w;
+  height_ = s->h;
+}
+
+Image::~Image() { SDL_FreeSurface(static_cast<SDL_Surface*>(surface_)); }
+
+std::shared_ptr<Image> Image::FromNativeSurface(void* native, std::string name) {
+  SDL_Surface* surface = ToImageFormat(static_cast<SDL_Surface*>(native));
+  if (!surface) {
+    Console::LogError("Cannot use the picture '" + name + "': " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+  return std::make_shared<Image>(Private{}, surface, std::move(name));
+}
+
+std::shared_ptr<Image> Image::FromEncoded(std::span<const std::byte> bytes, std::string name) {
+  if (bytes.empty()) {
+    Console::LogError("Cannot decode the image '" + name + "': no data");
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!decoded) {
+    Console::LogError("Cannot decode the image '" + name + "': " + IMG_GetError());
+    return nullptr;
+  }
+  return FromNativeSurface(decoded, std::move(name));
+}
+
+std::shared_ptr<Image> Image::FromEncoded(std::string_view bytes, std::string name) {
+  return FromEncoded(std::as_bytes(std::span(bytes.data(), bytes.size())), std::move(name));
+}
+
+std::shared_ptr<Image> Image::FromFile(const std::filesystem::path& path) {
+  SDL_Surface* decoded = IMG_Load(path.string().c_str());
+  if (!decoded) {
+    Console::LogError("Cannot load the image " + path.string() + ": " + IMG_GetError());
+    return nullptr;
+  }
+  return FromNativeSurface(decoded, path.stem().string());
+}
+
+std::shared_ptr<Image> Image::FromPixels(int width, int height, std::span<const Color32> pixels,
+                                         std::string name) {
+  if (width <= 0 || height <= 0 ||
+      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    Console::LogError("Cannot make the image '" + name + "': " + std::to_string(pixels.size()) +
+                      " pixels do not fill " + std::to_string(width) + "x" + std::to_string(height));
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kImageFormat);
+  if (!surface) {
+    Console::LogError("Cannot make the image '" + name + "': " + SDL_GetError());
+    return nullptr;
+  }
+  WritePixels(surface, pixels);
+  return FromNativeSurface(surface, std::move(name));
+}
+
+Color32 Image::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  const auto* s = static_cast<SDL_Surface*>(surface_);
+  const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                           static_cast<std::ptrdiff_t>(y) * s->pitch);
+  const std::uint32_t p = row[x];
+  return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
+          static_cast<std::uint8_t>(p >> 24)};
+}
+
+bool Image::SetPixels(std::span<const Color32> pixels) {
+  if (pixels.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+    Console::LogError("Cannot change the image '" + name_ + "': " + std::to_string(pixels.size()) +
+                      " pixels do not fill it");
+    return false;
+  }
+  WritePixels(static_cast<SDL_Surface*>(surface_), pixels);
+  ++version_;
+  return true;
+}
+
+bool Image::SavePng(const std::filesystem::path& path) const {
+  if (IMG_SavePNG(static_cast<SDL_Surface*>(surface_), path.string().c_str()) != 0) {
+    Console::LogError("Cannot write the picture " + path.string() + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string>
+
+#include "engine/core/Console.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
+
+namespace engine {
+
+namespace {
+// A copy of the surface with every colour made white and the alpha kept.
+SDL_Surface* WhiteWithAlpha(SDL_Surface* source) {
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!copy) return nullptr;
+  SDL_LockSurface(copy);
+  for (int y = 0; y < copy->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) +
+                                          static_cast<ptrdiff_t>(y) * copy->pitch);
+    for (int x = 0; x < copy->w; ++x) row[x] |= 0x00FFFFFFu;
+  }
+  SDL_UnlockSurface(copy);
+  return copy;
+}
+}  // namespace
+
+Texture::Texture(void* native, bool inMemory, int width, int height, RenderTarget& target)
+    : native_(native),
+      inMemory_(inMemory),
+      width_(width),
+      height_(height),
+      target_(&target),
+      targetLife_(target.LifeToken()) {}
+
+Texture::~Texture() {
+  if (inMemory_) {
+    SDL_FreeSurface(static_cast<SDL_Surface*>(native_));
+  } else if (!targetLife_.expired()) {  // a destroyed renderer already freed its textures
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(native_));
+  }
+}
+
+bool Texture::BelongsTo(const RenderTarget& target) const {
+  return target_ == &target && !targetLife_.expired();
+}
+
+std::unique_ptr<Texture> Texture::FromNativeSurface(RenderTarget& target, void* native,
+                                                    std::string_view name) {
+  auto* surface = static_cast<SDL_Surface*>(native);
+  if (!surface) {
+    Console::LogError("Cannot upload the picture '" + std::string(name) + "': it has no pixels");
+    return nullptr;
+  }
+  if (target.IsOffscreen()) {
+    // Offscreen targets blend premultiplied pixels (see SoftwareRasterizer).
+    SDL_Surface* copy =
+        SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!copy ||
+        SDL_PremultiplyAlpha(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) != 0) {
+      Console::LogError("Cannot prepare the picture '" + std::string(name) + "': " + SDL_GetError());
+      if (copy) SDL_FreeSurface(copy);
+      return nullptr;
+    }
+    auto texture = std::unique_ptr<Texture>(new Texture(copy, true, copy->w, copy->h, target));
+    texture->rows_ = SoftwareRasterizer::MeasureRows(
+        {static_cast<std::uint32_t*>(copy->pixels), copy->w, copy->h, copy->pitch / 4});
+    return texture;
+  }
+  auto* renderer = static_cast<SDL_Renderer*>(target.NativeRenderer());
+  SDL_Texture* texture = renderer ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+  if (!texture) {
+    Console::LogError("Cannot upload the picture '" + std::string(name) + "': " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return std::unique_ptr<Texture>(new Texture(texture, false, surface->w, surface->h, target));
+}
+
+std::unique_ptr<Texture> Texture::FromImage(RenderTarget& target, const Image& image,
+                                            TextureVariant variant) {
+  auto* surface = static_cast<SDL_Surface*>(image.NativeSurface());
+  if (variant == TextureVariant::Normal) return FromNativeSurface(target, surface, image.name());
+  SDL_Surface* silhouette = WhiteWithAlpha(surface);
+  auto texture = FromNativeSurface(target, silhouette, image.name());
+  SDL_FreeSurface(silhouette);
+  return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromEncoded(RenderTarget& target, std::span<const std::byte> bytes,
+                                              std::string_view name) {
+  const auto image = Image::FromEncoded(bytes, std::string(name));
+  return image ? FromImage(target, *image) : nullptr;
+}
+
+std::unique_ptr<Texture> Texture::FromPixels(RenderTarget& target, int width, int height,
+                                             std::span<const Color32> pixels) {
+  const auto image = Image::FromPixels(width, height, pixels, "pixels");
+  return image ? FromImage(target, *image) : nullptr;
+}
+
+}  // namespace engine
