@@ -126,7 +126,8 @@ TEST_F(RenderSystemTest, CaptureFailuresReturnFalseWithALogLine) {
 }
 
 TEST(ScreenCaptureTest, WithoutARenderSystemNothingIsCaptured) {
-  engine::Engine engine{test::HeadlessConfig()};
+  // Every engine owns a render system; before one exists there is nothing to draw with.
+  ASSERT_EQ(engine::RenderSystem::Current(), nullptr);
   test::ConsoleLines lines;
   EXPECT_FALSE(
       engine::ScreenCapture::CaptureToPng(std::filesystem::path(::testing::TempDir()) / "none.png", 10, 10));
