@@ -15,6 +15,7 @@
 #include "engine/platform/Window.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/time/GameClock.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(curr
   Random::InitState(config_.seed ? *config_.seed : std::random_device{}());
 
   renderSystem_ = std::make_unique<RenderSystem>();
+  canvasPass_ = std::make_unique<UI::CanvasRenderPass>(*renderSystem_);
   Camera::SetScreenSize(config_.windowWidth, config_.windowHeight);
   if (!config_.headless) {
     window_ = Window::Open(config_.title, config_.windowWidth, config_.windowHeight);
@@ -133,6 +135,8 @@ void Engine::RunFrame() {
 
   // 3-6. Start, Update, frame hooks, sequences, LateUpdate.
   world_.RunStarts();
+  // Touches reach objects that have started, before anyone's Update reads them.
+  EventSystems::EventSystem::UpdateCurrent();
   world_.RunUpdate();
   ExceptionReport::Guard([this] { frameHooks_.Invoke(); }, "", "Engine", "FrameHooks");
   sequences_.Tick();

@@ -2,7 +2,7 @@
 // The application loop. Each frame runs, in this order:
 //   1. input (window events, pause/resume/quit notices, messages from the native side)
 //   2. fixed steps (FixedUpdate, then fixed-step waits), as many as the scaled time asks for
-//   3. Start of new components, then Update
+//   3. Start of new components, pointer events (UI first, then the world), then Update
 //   4. frame hooks (services pumped once per frame, e.g. the event queue)
 //   5. timed sequences, then tweens
 //   6. LateUpdate
@@ -27,6 +27,7 @@
 #include "engine/sequence/SequenceRunner.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/CanvasRenderPass.h"
 
 namespace engine {
 
@@ -84,6 +85,7 @@ class Engine {
   SequenceRunner sequences_;
   TweenRunner tweens_;
   std::unique_ptr<RenderSystem> renderSystem_;
+  std::unique_ptr<UI::CanvasRenderPass> canvasPass_;  // the interface, drawn over the world
   std::unique_ptr<Window> window_;
   std::unique_ptr<RenderTarget> windowTarget_;  // destroyed before the window it draws into
   Event<void()> frameHooks_;

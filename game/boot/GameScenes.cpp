@@ -1,6 +1,7 @@
 #include "game/boot/GameScenes.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/device/DeviceMono.h"
 #include "framework/startup/AwakeSystem.h"
 #include "framework/update/UpdateSystem.h"
@@ -17,6 +18,10 @@ void GameScenes::BuildStartup() {
   auto* device = engine::GameObject::Create(std::string(Orvane::Framework::Device::DeviceMono::ObjectName));
   device->AddComponent<Orvane::Framework::Device::DeviceMono>();
   engine::GameObject::DontDestroyOnLoad(device);
+  // One event system turns the pointer into touches for the whole run.
+  auto* events = engine::GameObject::Create("EventSystem");
+  events->AddComponent<engine::EventSystems::EventSystem>();
+  engine::GameObject::DontDestroyOnLoad(events);
   engine::GameObject::Create("AwakeSystem")->AddComponent<AwakeSystem>(std::make_unique<GameStartupSteps>());
 }
 

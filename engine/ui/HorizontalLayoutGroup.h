@@ -1,0 +1,13 @@
+#pragma once
+// Lines the children up from left to right.
+
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine::UI {
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+}  // namespace engine::UI

@@ -1,0 +1,147 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawContext.h"
+
+namespace engine::UI {
+
+namespace {
+int PixelSize(int size, float scale) {
+  return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * scale)), Font::kMinSize,
+                    Font::kMaxSize);
+}
+}  // namespace
+
+TextSettings Text::SettingsAt(int pixelSize) const {
+  TextSettings s;
+  s.font = activeFont();
+  s.fontSize = pixelSize;
+  // Alpha goes in the tint when drawn, so a fade keeps the layout.
+  s.color = {color().r, color().g, color().b, 1};
+  s.alignment = alignment_;
+  s.horizontalOverflow = horizontalOverflow_;
+  s.verticalOverflow = verticalOverflow_;
+  s.lineSpacing = lineSpacing_;
+  s.richText = richText_;
+  return s;
+}
+
+bool Text::Fits(int pixelSize, Vector2 box) const {
+  TextSettings s = SettingsAt(pixelSize);
+  s.verticalOverflow = VerticalWrapMode::Overflow;
+  const TextLayout layout = TextLayout::Build(text_, s, box);
+  const float step = std::round(static_cast<float>(s.font->LineHeight(pixelSize)) * lineSpacing_);
+  float widest = 0;
+  for (const TextRun& run : layout.runs()) widest = std::max(widest, run.rect.width);
+  return step * static_cast<float>(layout.lineCount()) <= box.y + 0.5f && widest <= box.x + 0.5f;
+}
+
+Vector2 Text::PreferredSize() const {
+  if (!activeFont() || text_.empty()) return {};
+  const RectTransform* rt = rectTransform();
+  const float width = rt ? rt->rect().width : 0;
+  LayoutKey key{text_,
+                activeFont().get(),
+                fontSize_,
+                alignment_,
+                lineSpacing_,
+                richText_,
+                horizontalOverflow_,
+                verticalOverflow_,
+                false,
+                0,
+                0,
+                0,
+                0,
+                0,
+                1,
+                Vector2{width, 0}};
+  if (preferred_ && preferred_->key == key) return preferred_->size;
+  const TextSettings s = SettingsAt(PixelSize(fontSize_, 1));
+  Vector2 size = TextLayout::PreferredSize(text_, s);
+  if (horizontalOverflow_ == HorizontalWrapMode::Wrap && width > 0) {
+    TextSettings wrapped = s;
+    wrapped.verticalOverflow = VerticalWrapMode::Overflow;
+    const TextLayout layout = TextLayout::Build(text_, wrapped, {width, 0});
+    const float step = std::round(static_cast<float>(s.font->LineHeight(s.fontSize)) * lineSpacing_);
+    size.y = step * static_cast<float>(layout.lineCount());
+  }
+  preferred_ = Preferred{key, size};
+  return size;
+}
+
+float Text::preferredWidth() const { return PreferredSize().x; }
+float Text::preferredHeight() const { return PreferredSize().y; }
+
+void Text::Draw(UIDrawContext& context) {
+  const RectTransform* rt = rectTransform();
+  if (!rt || text_.empty()) return;
+  if (!activeFont()) {
+    if (!reportedNoFont_)
+      Console::LogWarning("Text " + gameObject()->Name() + " has no font and no default font is set");
+    reportedNoFont_ = true;
+    return;
+  }
+  const Color c = color();
+  const Color tint = canvasRendererColor();
+  const float alpha = c.a * tint.a * context.groupAlpha();
+  if (alpha <= 0) return;
+
+  const float scale = context.canvasScale();
+  const Rect r = rt->rect();
+  const Vector2 box{r.width * scale, r.height * scale};
+  const LayoutKey key{text_,
+                      activeFont().get(),
+                      fontSize_,
+                      alignment_,
+                      lineSpacing_,
+                      richText_,
+                      horizontalOverflow_,
+                      verticalOverflow_,
+                      bestFit_,
+                      bestFitMin_,
+                      bestFitMax_,
+                      c.r,
+                      c.g,
+                      c.b,
+                      scale,
+                      box};
+  if (!cache_ || !(cache_->key == key)) {
+    int used = fontSize_;
+    if (bestFit_) {
+      // The largest size that fits, searched between the two limits.
+      int lo = std::min(bestFitMin_, bestFitMax_), hi = std::max(bestFitMin_, bestFitMax_);
+      used = lo;
+      while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        if (Fits(PixelSize(mid, scale), box)) {
+          used = mid;
+          lo = mid + 1;
+        } else {
+          hi = mid - 1;
+        }
+      }
+    }
+    cache_ = Cached{key, TextLayout::Build(text_, SettingsAt(PixelSize(used, scale)), box), used};
+  }
+
+  const Transform* t = transform();
+  const Vector3 lossy = t->lossyScale();
+  TextPlacement placement;
+  placement.position = context.ToTarget(t->position());
+  // The pivot, measured from the box's top-left corner in box pixels.
+  placement.pivot = {-r.x * scale, r.yMax() * scale};
+  placement.scale = {lossy.x / scale, lossy.y / scale};
+  placement.angle = -t->rotationZ();
+  placement.tint = {tint.r, tint.g, tint.b, alpha};
+  TextRenderer::Draw(context.target(), cache_->layout, placement);
+}
+
+}  // namespace engine::UI
