@@ -1,12 +1,13 @@
 #include "game/boot/GameStartupSteps.h"
 
+#include "content/screen/DpiRatioSystem.h"
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
 
 using Orvane::Framework::OVLog;
 
 // Each step names the subsystem that will own it once it joins the game.
-void GameStartupSteps::ApplyScreenRatio() { OVLog::Debug("Startup: screen ratio (not in the game yet)"); }
+void GameStartupSteps::ApplyScreenRatio() { DpiRatioSystem::SetDPI(); }
 void GameStartupSteps::InitializeResources() {
   OVLog::Debug("Startup: resource station (not in the game yet)");
 }
