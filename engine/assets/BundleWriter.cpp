@@ -79,7 +79,8 @@ bool BundleWriter::AddFolder(const std::filesystem::path& folder) {
   for (; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     const std::string relative = std::filesystem::relative(it->path(), folder, ec).generic_string();
-    if (ec || AssetName::IsHidden(relative)) continue;
+    // Hidden files and the notes kept beside the content (Markdown) do not ship.
+    if (ec || AssetName::IsHidden(relative) || it->path().extension() == ".md") continue;
     ok = AddFile(relative, it->path()) && ok;
   }
   if (ec) {

@@ -62,6 +62,7 @@ class BundleWriterTest : public bundletest::BundleTest {
     folder_.Write("sources/plate/notes.txt", std::string(2000, 'n'));
     folder_.Write("sources/plate/.gitkeep", "");
     folder_.Write("sources/plate/.cache/stale.png", "stale");
+    folder_.Write("sources/plate/TEXT_IDS.md", "# notes for the content authors");
     return root;
   }
 };
@@ -121,7 +122,7 @@ TEST_F(BundleWriterTest, BuildingTheSameSourcesAgainGivesTheSameBytes) {
   EXPECT_FALSE(*changedBytes == first);
 }
 
-TEST_F(BundleWriterTest, AFolderGoesInWithoutHiddenFilesAndReadsBackByteForByte) {
+TEST_F(BundleWriterTest, AFolderGoesInWithoutHiddenFilesOrNotesAndReadsBackByteForByte) {
   const auto sources = MakeSources();
   BundleWriter writer;
   ASSERT_TRUE(writer.AddFolder(sources));
