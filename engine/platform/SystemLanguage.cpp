@@ -1,9 +1,15 @@
 #include "engine/platform/SystemLanguage.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
+
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+#include <SDL_locale.h>
+#endif
 
 namespace engine {
 
@@ -26,8 +32,32 @@ SystemLanguage SystemLanguageInfo::FromLocale(std::string_view locale) {
   return SystemLanguage::Unknown;
 }
 
+std::vector<std::string> SystemLanguageInfo::SdlPreferredLocales() {
+  std::vector<std::string> locales;
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+  // SDL asks the operating system directly; it needs no SDL_Init.
+  SDL_Locale* list = SDL_GetPreferredLocales();
+  if (list == nullptr) return locales;
+  for (const SDL_Locale* entry = list; entry->language != nullptr; ++entry) {
+    std::string locale = entry->language;
+    if (entry->country != nullptr && *entry->country != '\0') locale += std::string("_") + entry->country;
+    if (!locale.empty()) locales.push_back(std::move(locale));
+  }
+  SDL_free(list);
+#endif
+  return locales;
+}
+
+std::vector<std::string> SystemLanguageInfo::PreferredLocales() {
+  return localesSource_ ? localesSource_() : SdlPreferredLocales();
+}
+
 SystemLanguage SystemLanguageInfo::Get() {
   if (override_) return *override_;
+  // The device language is the user's first choice, whatever comes after it.
+  for (const std::string& locale : PreferredLocales()) {
+    if (!locale.empty()) return FromLocale(locale);
+  }
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (const char* value = std::getenv(variable); value && *value) {
       std::string_view first(value);

@@ -155,6 +155,9 @@ class CheckTablesTest(unittest.TestCase):
         self.assertIn("Cat1_7_Info (used by CatTable Cat1_7 LocalInfo) is not listed", out)
 
     def test_localization_rows_are_checked_when_present(self):
+        shipped = os.path.join(self.folder, "LocalizationTable.json")
+        if os.path.exists(shipped):
+            os.remove(shipped)
         code, out = run_check(self.folder)
         self.assertIn("LocalizationTable: not there yet", out)
         with open(os.path.join(self.folder, "LocalizationTable.json"), "w", encoding="utf-8") as f:
