@@ -12,7 +12,8 @@ class StartupSteps {
   virtual void ApplyScreenRatio() {}
   virtual void InitializeResources() {}
   virtual void InitializePlayerData() {}
-  virtual void MoveLoadingBar(float /*from*/, float /*to*/) {}
+  // Advances the loading bar by `increment` over `duration` seconds.
+  virtual void MoveLoadingBar(float /*increment*/, float /*duration*/) {}
   virtual engine::Sequence InitAds() { co_return; }
   virtual engine::Sequence PreLoadAnimate() { co_return; }
 };

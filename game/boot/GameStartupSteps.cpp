@@ -1,27 +1,30 @@
 #include "game/boot/GameStartupSteps.h"
 
+#include "content/preload/PreLoadSystem.h"
+#include "content/resources/LoadingBar.h"
+#include "content/resources/ResourceStation.h"
 #include "content/screen/DpiRatioSystem.h"
+#include "content/sound/MusicSystem.h"
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
 
 using Orvane::Framework::OVLog;
 
-// Each step names the subsystem that will own it once it joins the game.
 void GameStartupSteps::ApplyScreenRatio() { DpiRatioSystem::SetDPI(); }
+
 void GameStartupSteps::InitializeResources() {
-  OVLog::Debug("Startup: resource station (not in the game yet)");
+  ResourceStation::Initialize();
+  // Music and effects take their clips from the station's caches.
+  MusicSystem::SetClipProvider(MusicSystem::ClipProvider::FromFunction(&ResourceStation::ClipFor, "ClipFor"));
 }
+
 void GameStartupSteps::InitializePlayerData() { PlayerDataSystem::Instance()->Initialize(); }
-void GameStartupSteps::MoveLoadingBar(float from, float to) {
-  OVLog::DebugFormat("Startup: loading bar {0} -> {1}", from, to);
-}
+
+void GameStartupSteps::MoveLoadingBar(float increment, float duration) { LoadingBar::Slider(increment, duration); }
 
 engine::Sequence GameStartupSteps::InitAds() {
   OVLog::Debug("Startup: advertisements (not in the game yet)");
   co_return;
 }
 
-engine::Sequence GameStartupSteps::PreLoadAnimate() {
-  OVLog::Debug("Startup: animation preload (not in the game yet)");
-  co_return;
-}
+engine::Sequence GameStartupSteps::PreLoadAnimate() { return PreLoadSystem::PreLoadAnimate(); }

@@ -9,7 +9,7 @@ class GameStartupSteps : public StartupSteps {
   void ApplyScreenRatio() override;
   void InitializeResources() override;
   void InitializePlayerData() override;
-  void MoveLoadingBar(float from, float to) override;
+  void MoveLoadingBar(float increment, float duration) override;
   engine::Sequence InitAds() override;
   engine::Sequence PreLoadAnimate() override;
 };

@@ -1,5 +1,6 @@
 #include "game/field/GameSystem.h"
 
+#include "content/preload/PreLoadSystem.h"
 #include "engine/time/GameClock.h"
 #include "framework/log/OVLog.h"
 #include "framework/prefs/PlayerPrefsSystem.h"
@@ -11,6 +12,8 @@ void GameSystem::Awake() {
     return;
   }
   initialised_ = true;
+  // Everything the scene will draw or play is read from the bundles while the loading bar shows.
+  PreLoadSystem::PreLoad();
   PlayerDataSystem* record = PlayerDataSystem::Instance();
   if (record->LoadFailedNotice()) {
     // Until the message popup exists, the notice goes to the log; the texts were kept aside.
