@@ -36,12 +36,16 @@ std::string CommandLine::Usage() {
          "  --assets DIR           folder holding APKAssets/ and Resources/ (default: beside the "
          "executable)\n"
          "  --window WxH           window size in pixels (default 540x960)\n"
-         "  --system-language LOC  pretend the device language is LOC (e.g. zh_TW, zh_CN, ja_JP, en_US)\n"
+         "  --lang LOC             pretend the device language is LOC (e.g. zh_TW, zh_CN, ja_JP, en_US)\n"
+         "  --system-language LOC  the same as --lang\n"
          "  --defines FILE         read the build defines from FILE instead of the packaged "
          "XML/DefineConfig.xml\n"
          "  --save-files           keep the save slots as files GameSave1.dat/GameSave2.dat (development)\n"
          "  --script FILE|-        play the automation commands of FILE (or, with -, answer commands\n"
-         "                         read from standard input one line at a time) and exit\n";
+         "                         read from standard input one line at a time) and exit\n"
+         "  --preview TEMPLATE     render one template (bundle/asset, or a .json file) alone, without\n"
+         "                         starting the game, into the --screenshot picture, and exit\n"
+         "  --screenshot FILE      where --preview writes its PNG (at the --window size)\n";
 }
 
 CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
@@ -86,8 +90,8 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--window") {
       if (!value(v) || !ParseWindowSize(v, options.engine.windowWidth, options.engine.windowHeight))
         return fail("--window needs a size such as 540x960");
-    } else if (arg == "--system-language") {
-      if (!value(v) || v.empty()) return fail("--system-language needs a locale such as zh_TW");
+    } else if (arg == "--system-language" || arg == "--lang") {
+      if (!value(v) || v.empty()) return fail(arg + " needs a locale such as zh_TW");
       options.systemLanguage = v;
     } else if (arg == "--defines") {
       if (!value(v) || v.empty()) return fail("--defines needs a file");
@@ -97,9 +101,18 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--script") {
       if (!value(v) || v.empty()) return fail("--script needs a script file, or - for standard input");
       options.script = v;
+    } else if (arg == "--preview") {
+      if (!value(v) || v.empty()) return fail("--preview needs a template: bundle/asset or a .json file");
+      options.preview = v;
+    } else if (arg == "--screenshot") {
+      if (!value(v) || v.empty()) return fail("--screenshot needs a file to write the PNG to");
+      options.screenshot = v;
     } else {
       return fail("unknown option '" + arg + "' (see --help)");
     }
   }
+  if (options.preview && !options.screenshot) return fail("--preview needs --screenshot FILE");
+  if (options.screenshot && !options.preview) return fail("--screenshot goes with --preview");
+  if (options.preview && options.script) return fail("--preview and --script cannot be used together");
   return {std::move(options), {}};
 }

@@ -18,6 +18,10 @@ struct CommandLineOptions {
   std::optional<std::string> definesFile;
   // Keep the two save slots in files in the data folder instead of the preferences (development).
   bool saveFiles = false;
+  // Template to render alone instead of playing: "bundle/asset" or a .json file (needs screenshot).
+  std::optional<std::string> preview;
+  // Where the preview's picture is written.
+  std::optional<std::string> screenshot;
 };
 
 struct CommandLineResult {

@@ -1,13 +1,18 @@
 #include "game/boot/GameApp.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Console.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/render/Font.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/template/Template.h"
+#include "engine/template/TemplatePreview.h"
+#include "engine/ui/Text.h"
 #include "framework/define/DefineConfigMgr.h"
 #include "framework/log/BrixLogger.h"
 #include "framework/log/OVLog.h"
@@ -18,6 +23,45 @@
 #include "game/boot/GameScenes.h"
 
 using Orvane::Framework::OVLog;
+
+namespace {
+
+// Debian's CJK font, the one the font bundle is made from; the bundle's copy is the fallback.
+constexpr const char* kSystemFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* kFontBundle = "font";
+constexpr const char* kFontAsset = "ZCOOLKuaiLe-Regular";
+
+// Renders one template into a picture: no start-up sequence, no framework services, no saved state.
+int RunPreview(CommandLineOptions& options) {
+  options.engine.headless = true;
+  options.engine.memoryPreferences = true;
+  if (options.systemLanguage)
+    engine::SystemLanguageInfo::SetOverride(engine::SystemLanguageInfo::FromLocale(*options.systemLanguage));
+  engine::Engine engine(options.engine);
+  if (!engine::UI::Text::defaultFont()) {
+    std::shared_ptr<engine::Font> font;
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(kSystemFontFile, ignored))
+      font = engine::Font::FromFile(kSystemFontFile);
+    if (!font) font = engine::Template::Assets().Font(kFontBundle, kFontAsset);
+    engine::UI::Text::SetDefaultFont(font);
+  }
+  engine::TemplatePreview::Request request;
+  request.source = *options.preview;
+  request.screenshot = *options.screenshot;
+  request.width = options.engine.windowWidth;
+  request.height = options.engine.windowHeight;
+  std::string error;
+  if (!engine::TemplatePreview::Run(engine, request, error)) {
+    std::fprintf(stderr, "catmerge: preview: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("catmerge: preview of %s written to %s (%dx%d)\n", request.source.c_str(),
+              request.screenshot.string().c_str(), request.width, request.height);
+  return 0;
+}
+
+}  // namespace
 
 int GameApp::Main(const std::vector<std::string>& args) {
   CommandLineResult parsed = CommandLine::Parse(args);
@@ -30,6 +74,7 @@ int GameApp::Main(const std::vector<std::string>& args) {
     std::fputs(CommandLine::Usage().c_str(), stdout);
     return 0;
   }
+  if (options.preview) return RunPreview(options);
   if (options.definesFile) Setting::DefineConfigMgr::SetConfigPathOverride(*options.definesFile);
   if (options.saveFiles) SLMaster::SetUseFileSaves(true);
   if (options.systemLanguage)

@@ -22,6 +22,15 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(o.systemLanguage, "ja_JP");
 }
 
+TEST(CommandLineTest, LangIsAnotherNameForTheSystemLanguage) {
+  for (const char* option : {"--lang", "--system-language"}) {
+    auto result = CommandLine::Parse({option, "zh_TW"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(result.options->systemLanguage, "zh_TW") << option;
+    EXPECT_FALSE(CommandLine::Parse({option}).options) << option;
+  }
+}
+
 TEST(CommandLineTest, DefaultsNeedNoOptions) {
   auto result = CommandLine::Parse({});
   ASSERT_TRUE(result.options);
