@@ -1,11 +1,11 @@
 #include "content/tables/AchievementTable.h"
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 
 namespace {
 
-constexpr FieldSpec<AchievementData> kFields[] = {
+constexpr RowField<AchievementData> kFields[] = {
     {"Type", &AchievementData::Type},
     {"Rank", &AchievementData::Rank},
     {"LocalName", &AchievementData::LocalName},

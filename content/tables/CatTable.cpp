@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 
 namespace {
 
-constexpr FieldSpec<CatData> kFields[] = {
+constexpr RowField<CatData> kFields[] = {
     {"Asset", &CatData::Asset},
     {"LocalName", &CatData::LocalName},
     {"LocalInfo", &CatData::LocalInfo},

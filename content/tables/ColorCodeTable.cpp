@@ -1,6 +1,6 @@
 #include "content/tables/ColorCodeTable.h"
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 #include "framework/log/OVLog.h"
 
@@ -8,7 +8,7 @@ using Orvane::Framework::OVLog;
 
 namespace {
 
-constexpr FieldSpec<sColorCode> kFields[] = {
+constexpr RowField<sColorCode> kFields[] = {
     {"HexPlate", &sColorCode::HexPlate},
     {"HexPillar", &sColorCode::HexPillar},
 };

@@ -1,11 +1,11 @@
 #include "content/tables/DailyTable.h"
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 
 namespace {
 
-constexpr FieldSpec<DailyData> kFields[] = {
+constexpr RowField<DailyData> kFields[] = {
     {"Day", &DailyData::Day},
     {"ItemID", &DailyData::ItemID},
     {"Count", &DailyData::Count},

@@ -1,11 +1,11 @@
 #include "content/tables/DailyWheelTable.h"
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 
 namespace {
 
-constexpr FieldSpec<DailyWheelData> kFields[] = {
+constexpr RowField<DailyWheelData> kFields[] = {
     {"ItemID", &DailyWheelData::ItemID},
     {"Count", &DailyWheelData::Count},
     {"Area", &DailyWheelData::Area},

@@ -1,11 +1,11 @@
 #include "content/tables/ExpTable.h"
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 
 namespace {
 
-constexpr FieldSpec<ExpData> kFields[] = {
+constexpr RowField<ExpData> kFields[] = {
     {"Exp", &ExpData::Exp},
 };
 

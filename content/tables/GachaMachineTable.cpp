@@ -1,11 +1,11 @@
 #include "content/tables/GachaMachineTable.h"
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 
 namespace {
 
-constexpr FieldSpec<GachaMachineData> kFields[] = {
+constexpr RowField<GachaMachineData> kFields[] = {
     {"LocalName", &GachaMachineData::LocalName},
     {"Icon", &GachaMachineData::Icon},
     {"CostItem", &GachaMachineData::CostItem},

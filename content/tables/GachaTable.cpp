@@ -1,11 +1,11 @@
 #include "content/tables/GachaTable.h"
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 
 namespace {
 
-constexpr FieldSpec<GachaData> kFields[] = {
+constexpr RowField<GachaData> kFields[] = {
     {"Pool", &GachaData::Pool},
     {"ItemID", &GachaData::ItemID},
     {"Probability", &GachaData::Probability},

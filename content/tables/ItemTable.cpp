@@ -1,11 +1,11 @@
 #include "content/tables/ItemTable.h"
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 
 namespace {
 
-constexpr FieldSpec<ItemData> kFields[] = {
+constexpr RowField<ItemData> kFields[] = {
     {"LocalName", &ItemData::LocalName}, {"Stage", &ItemData::Stage}, {"Rank", &ItemData::Rank},
     {"Feature", &ItemData::Feature},     {"Only", &ItemData::Only},
 };

@@ -1,12 +1,12 @@
 #include "content/tables/LocalizationTable.h"
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 #include "framework/prefs/PlayerPrefsSystem.h"
 
 namespace {
 
-constexpr FieldSpec<LocalizationData> kFields[] = {
+constexpr RowField<LocalizationData> kFields[] = {
     {"EN", &LocalizationData::EN},
     {"ZH_TW", &LocalizationData::ZH_TW},
     {"ZH_CH", &LocalizationData::ZH_CH},

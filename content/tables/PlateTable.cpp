@@ -1,11 +1,11 @@
 #include "content/tables/PlateTable.h"
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 
 namespace {
 
-constexpr FieldSpec<sPlateData> kFields[] = {
+constexpr RowField<sPlateData> kFields[] = {
     {"Name", &sPlateData::Name},
     {"SpriteCount", &sPlateData::SpriteCount},
 };

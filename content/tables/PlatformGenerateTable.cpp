@@ -1,12 +1,12 @@
 #include "content/tables/PlatformGenerateTable.h"
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 #include "framework/log/OVLog.h"
 
 namespace {
 
-constexpr FieldSpec<sPlatformGenerate> kFields[] = {
+constexpr RowField<sPlatformGenerate> kFields[] = {
     {"Level", &sPlatformGenerate::Level},     {"LocX", &sPlatformGenerate::LocX},
     {"LocY", &sPlatformGenerate::LocY},       {"PlatformID", &sPlatformGenerate::PlatformID},
     {"ColorID", &sPlatformGenerate::ColorID},

@@ -1,12 +1,12 @@
 #include "content/tables/PlatformTable.h"
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 #include "framework/log/OVLog.h"
 
 namespace {
 
-constexpr FieldSpec<PlatformData> kFields[] = {
+constexpr RowField<PlatformData> kFields[] = {
     {"PlateID", &PlatformData::PlateID},
     {"Adornment", &PlatformData::Adornment},
 };

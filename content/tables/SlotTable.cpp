@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 #include "engine/core/Random.h"
 #include "framework/log/OVLog.h"
@@ -12,7 +12,7 @@ using Orvane::Framework::OVLog;
 
 namespace {
 
-constexpr FieldSpec<sSlotData> kFields[] = {
+constexpr RowField<sSlotData> kFields[] = {
     {"TaskID", &sSlotData::TaskID},
     {"Parameter", &sSlotData::Parameter},
     {"CNumber", &sSlotData::CNumber},

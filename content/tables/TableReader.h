@@ -20,7 +20,7 @@
 #include <variant>
 #include <vector>
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "framework/save/eAchievementType.h"
 
 class TableReader {
@@ -50,7 +50,7 @@ class TableReader {
 
   // Fills every described field of row.
   template <class T, std::size_t N>
-  void ReadFields(T& row, const FieldSpec<T> (&fields)[N]) const {
+  void ReadFields(T& row, const RowField<T> (&fields)[N]) const {
     for (const auto& field : fields) {
       std::visit([&](auto member) { Read(field.name, row.*member); }, field.member);
     }

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "content/tables/FieldSpec.h"
+#include "content/tables/RowField.h"
 #include "content/tables/TableReader.h"
 #include "framework/log/OVLog.h"
 
 namespace {
 
-constexpr FieldSpec<::TableData> kFields[] = {
+constexpr RowField<::TableData> kFields[] = {
     {"MaxLevel", &::TableData::MaxLevel},
     {"MaxMoney", &::TableData::MaxMoney},
     {"OfflineMin", &::TableData::OfflineMin},

@@ -12,7 +12,7 @@
 #include "framework/save/eAchievementType.h"
 
 template <class T>
-struct FieldSpec {
+struct RowField {
   using Member = std::variant<std::string T::*, int T::*, std::int64_t T::*, std::uint8_t T::*, float T::*,
                               eAchievementType T::*>;
 
