@@ -15,8 +15,8 @@
 #include "engine/platform/Window.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/time/GameClock.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 

@@ -94,7 +94,9 @@ int GameApp::Main(const std::vector<std::string>& args) {
     // Screenshots show what the window would show, at the window's size.
     const int width = options.engine.windowWidth, height = options.engine.windowHeight;
     driver.SetScreenshotHandler(AutomationDriver::ScreenshotHandler(
-        [width, height](const std::string& file) { return engine::ScreenCapture::CaptureToPng(file, width, height); },
+        [width, height](const std::string& file) {
+          return engine::ScreenCapture::CaptureToPng(file, width, height);
+        },
         "ScreenCapture"));
     code = driver.Run(*options.script, std::cin);
   } else {

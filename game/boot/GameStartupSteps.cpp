@@ -20,7 +20,9 @@ void GameStartupSteps::InitializeResources() {
 
 void GameStartupSteps::InitializePlayerData() { PlayerDataSystem::Instance()->Initialize(); }
 
-void GameStartupSteps::MoveLoadingBar(float increment, float duration) { LoadingBar::Slider(increment, duration); }
+void GameStartupSteps::MoveLoadingBar(float increment, float duration) {
+  LoadingBar::Slider(increment, duration);
+}
 
 engine::Sequence GameStartupSteps::InitAds() {
   OVLog::Debug("Startup: advertisements (not in the game yet)");

@@ -83,8 +83,8 @@ TEST_F(ScriptScenario, ScreenshotWritesAPngOfTheWindowsSize) {
   const auto shot = dataDir / "shot.png";
   const auto script = dataDir / "screenshot.script";
   std::ofstream(script) << "wait 2\nscreenshot " << shot.string() << "\n";
-  const RunResult run = test::RunGame(std::string("--headless ") + kClock + " --data-dir " + dataDir.string() +
-                                      " --window 270x480 --script " + script.string());
+  const RunResult run = test::RunGame(std::string("--headless ") + kClock + " --data-dir " +
+                                      dataDir.string() + " --window 270x480 --script " + script.string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   std::ifstream png(shot, std::ios::binary);
   std::string header(24, '\0');
@@ -93,7 +93,8 @@ TEST_F(ScriptScenario, ScreenshotWritesAPngOfTheWindowsSize) {
   EXPECT_EQ(header.substr(1, 3), "PNG");
   // The IHDR chunk holds the width and height, big-endian, at bytes 16 and 20.
   auto be32 = [&](int at) {
-    return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+    return (static_cast<unsigned char>(header[at]) << 24) |
+           (static_cast<unsigned char>(header[at + 1]) << 16) |
            (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
   };
   EXPECT_EQ(be32(16), 270);
