@@ -420,12 +420,18 @@ void PreferenceStore::Save() {
   if (WritePending(error)) {
     changedKeys_.clear();
     deleteAllPending_ = false;
+    if (!loggedSaveError_.empty()) {
+      Console::Log("Preferences: saving works again");
+      loggedSaveError_.clear();
+    }
     return;
   }
   if (sqlite3_get_autocommit(db_.get()) == 0) {
     std::string rollbackError;
     if (!Step(rollback_.get(), rollbackError)) error += "; rollback failed too: " + rollbackError;
   }
+  if (error == loggedSaveError_) return;
+  loggedSaveError_ = error;
   Console::LogError(
       fmt::format("Preferences: saving {} changed key(s){} to '{}' failed, kept for the next save: {}",
                   changedKeys_.size(), deleteAllPending_ ? " after deleting all" : "",

@@ -90,6 +90,9 @@ class PreferenceStore {
   bool Step(sqlite3_stmt* statement, std::string& error);
 
   std::filesystem::path file_;
+  // The last save failure already logged; the engine retries every frame, so the same
+  // failure is logged once, and its end is logged when a save works again.
+  std::string loggedSaveError_;
   Db db_;
   Statement begin_, commit_, rollback_, upsert_, deleteKey_, deleteAll_;
 

@@ -201,6 +201,28 @@ TEST_F(PreferenceStoreFileTest, AFailedSaveIsLoggedAndRetriedByTheNextSave) {
   EXPECT_EQ(raw.StoredValue("a"), "1");
 }
 
+TEST_F(PreferenceStoreFileTest, ALastingFailureIsLoggedOnceUntilSavingWorksAgain) {
+  auto store = PreferenceStore::Open(File());
+  RawDb raw(File());
+  raw.Exec("BEGIN IMMEDIATE");
+  // The engine retries at the end of every frame in which a key is pending.
+  for (int frame = 0; frame < 5; ++frame) {
+    store->SetInt("a", frame);
+    store->Save();
+  }
+  EXPECT_EQ(console_.Count(LogType::Error), 1u);
+  raw.Exec("ROLLBACK");
+  store->Save();
+  EXPECT_EQ(raw.StoredValue("a"), "4");
+  EXPECT_TRUE(console_.HasLineWith({"saving works again"}));
+
+  raw.Exec("BEGIN IMMEDIATE");  // a new failure after a success is logged again
+  store->SetInt("a", 5);
+  store->Save();
+  EXPECT_EQ(console_.Count(LogType::Error), 2u);
+  raw.Exec("ROLLBACK");
+}
+
 TEST_F(PreferenceStoreFileTest, AFailureInsideTheTransactionRollsBackEverything) {
   auto store = PreferenceStore::Open(File());
   store->SetInt("old", 1);
