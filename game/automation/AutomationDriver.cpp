@@ -12,6 +12,10 @@
 #include "engine/core/ExceptionReport.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/automation/AutomationDump.h"
 #include "game/automation/Expectation.h"
 #include "game/automation/ScriptParser.h"
@@ -244,9 +248,17 @@ CommandOutcome AutomationDriver::Drag(const ScriptCommand& command) {
 }
 
 engine::Vector2 AutomationDriver::CentreOnWindow(const engine::GameObject& object) const {
-  // Until the interface layer exists there is no camera and no rect: the object's world position is read
-  // as pixels from the window's centre, y up. Once it exists this becomes the centre of the object's UI
-  // rect on the window (and the camera's world-to-screen point for world objects).
+  // An interface element is tapped at the centre of its rect as drawn; a world object under the main
+  // camera at its screen point. Screen points have their origin at the bottom left, window pixels at the top.
+  if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+    return engine::EventSystems::EventSystem::WindowPointFromScreen(
+        engine::RectTransformUtility::ScreenBounds(rect).center());
+  }
+  if (engine::Camera* camera = engine::Camera::main()) {
+    return engine::EventSystems::EventSystem::WindowPointFromScreen(
+        engine::RectTransformUtility::WorldToScreenPoint(camera, object.transform()->position()));
+  }
+  // No camera and no rect: the world position read as pixels from the window's centre, y up.
   const engine::Vector3 p = object.transform()->position();
   const auto& config = engine_.config();
   return {static_cast<float>(config.windowWidth) / 2 + p.x,

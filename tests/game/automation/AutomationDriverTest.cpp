@@ -1,5 +1,8 @@
 #include "game/automation/AutomationDriver.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -203,6 +206,21 @@ TEST(AutomationDriverTest, TapUiTapsTheCentreOfTheObjectAtThePath) {
   EXPECT_TRUE(h.probe->frames[0].down);
   // World (70, -160) from the centre of the 540x960 window, y up.
   EXPECT_EQ(h.probe->frames[0].position, (engine::Vector2{340, 640}));
+}
+
+TEST(AutomationDriverTest, TapUiTapsTheCentreOfAnInterfaceElementAsDrawn) {
+  Harness h;
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::RectTransform>();
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* button = engine::GameObject::Create("OK", canvas->transform());
+  auto* rect = button->AddComponent<engine::RectTransform>();
+  rect->SetAnchoredPosition({100, 50});
+  rect->SetSizeDelta({200, 100});
+  ASSERT_TRUE(h.Play("tap-ui Canvas/OK").ok());
+  ASSERT_FALSE(h.probe->frames.empty());
+  // Centred in the 540x960 screen, moved right 100 and up 50: window pixels count from the top.
+  EXPECT_EQ(h.probe->frames[0].position, (engine::Vector2{370, 430}));
 }
 
 TEST(AutomationDriverTest, TapUiRefusesPathsThatMatchNothingOrAreInactive) {
