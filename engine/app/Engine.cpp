@@ -73,10 +73,14 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(curr
 }
 
 Engine::~Engine() {
-  // Quit notices belong to Run(); an engine torn down by a test only keeps its preferences.
-  if (!quitDone_) preferences_->Save();
+  // Quit notices belong to Run(). Objects end here, while every engine service still exists,
+  // so their OnDestroy may unregister from shared managers (observers held by pointer must
+  // not outlive their objects); what they write reaches the preferences file.
   tweens_.Clear();
   sequences_.CancelAll();
+  world_.DestroyAll();
+  sequences_.CancelAll();
+  preferences_->Save();
   InstallGameClock(nullptr);
   InstallPreferences(nullptr);
   if (current == this) current = previous_;

@@ -244,6 +244,12 @@ void World::LoadSceneNow(int buildIndex) {
   sceneLoaded_.Invoke(buildIndex);
 }
 
+void World::DestroyAll() {
+  for (const auto& o : objects_)
+    if (!o->transform_.parent()) Destroy(o.get());
+  FlushDestroyed();
+}
+
 void World::BroadcastPause(bool paused) {
   const auto snapshot = components_;
   for (Component* c : snapshot)

@@ -40,6 +40,8 @@ class World {
   void LoadScene(int buildIndex);
   // Changes the scene now (the engine calls it between frames).
   void LoadSceneNow(int buildIndex);
+  // Destroys every object, scene or kept, with the usual OnDisable/OnDestroy calls (engine shutdown).
+  void DestroyAll();
   int ActiveSceneIndex() const { return activeScene_; }
   const std::string& ActiveSceneName() const;
   bool HasPendingSceneLoad() const { return pendingScene_ >= 0; }

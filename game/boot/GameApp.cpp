@@ -46,6 +46,7 @@ int RunPreview(CommandLineOptions& options) {
     if (!font) font = engine::Template::Assets().Font(kFontBundle, kFontAsset);
     engine::UI::Text::SetDefaultFont(font);
   }
+  GameScenes::RegisterComponents();
   engine::TemplatePreview::Request request;
   request.source = *options.preview;
   request.screenshot = *options.screenshot;

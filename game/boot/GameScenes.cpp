@@ -1,5 +1,7 @@
 #include "game/boot/GameScenes.h"
 
+#include "content/preload/Loading.h"
+#include "content/ui/UITemplateRegistration.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/device/DeviceMono.h"
@@ -8,7 +10,14 @@
 #include "game/boot/GameStartupSteps.h"
 #include "game/field/GameSystem.h"
 
+void GameScenes::RegisterComponents() {
+  // The game's own components become buildable from templates before any template is read.
+  UITemplateRegistration::Register();
+  Loading::RegisterTemplateType();
+}
+
 void GameScenes::Register(engine::World& world) {
+  RegisterComponents();
   world.RegisterScene(Startup, "Startup", &GameScenes::BuildStartup);
   world.RegisterScene(Main, "Main", &GameScenes::BuildMain);
 }

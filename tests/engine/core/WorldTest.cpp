@@ -41,8 +41,8 @@ class Probe : public engine::Component {
 
 class WorldTest : public ::testing::Test {
  protected:
+  std::vector<std::string> journal;  // outlives the engine, whose objects note their OnDestroy in it
   engine::Engine engine{test::HeadlessConfig()};
-  std::vector<std::string> journal;
 };
 
 TEST_F(WorldTest, LifeCycleRunsInFrameOrder) {
