@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ui/UIStation.h"
+#include "content/ui/UiLineUp.h"
+#include "content/ui/eUI.h"
 #include "engine/app/Engine.h"
 #include "engine/time/GameClock.h"
 #include "framework/save/PlayerDataJson.h"
@@ -13,6 +16,7 @@ GameDumpProviders::GameDumpProviders(engine::Engine& engine) : engine_(engine) {
   AutomationDump::Register("now", ENGINE_BIND(std::string(), this, GameDumpProviders, Now));
   AutomationDump::Register("scene", ENGINE_BIND(std::string(), this, GameDumpProviders, Scene));
   AutomationDump::Register("record", ENGINE_BIND(std::string(), this, GameDumpProviders, Record));
+  AutomationDump::Register("popups", ENGINE_BIND(std::string(), this, GameDumpProviders, Popups));
 }
 
 GameDumpProviders::~GameDumpProviders() {
@@ -20,6 +24,7 @@ GameDumpProviders::~GameDumpProviders() {
   AutomationDump::Unregister("now", ENGINE_BIND(std::string(), this, GameDumpProviders, Now));
   AutomationDump::Unregister("scene", ENGINE_BIND(std::string(), this, GameDumpProviders, Scene));
   AutomationDump::Unregister("record", ENGINE_BIND(std::string(), this, GameDumpProviders, Record));
+  AutomationDump::Unregister("popups", ENGINE_BIND(std::string(), this, GameDumpProviders, Popups));
 }
 
 std::string GameDumpProviders::Frame() const { return std::to_string(engine_.FramesRun()); }
@@ -34,4 +39,17 @@ std::string GameDumpProviders::Scene() const { return std::to_string(engine_.wor
 std::string GameDumpProviders::Record() const {
   std::string error;
   return PlayerDataJson::Write(PlayerDataSystem::Instance()->Record(), error).value_or("null");
+}
+
+// The popups that are open and those waiting in the popup line, by eUI member name, in id order.
+std::string GameDumpProviders::Popups() const {
+  nlohmann::json open = nlohmann::json::array(), queued = nlohmann::json::array();
+  for (const auto& [ui, popup] : UIStation::collection)
+    if (UIStation::IsOpen(ui)) open.push_back(ToName(ui));
+  if (UIStation::HasInstance()) {
+    if (const auto& line = UIStation::Instance()->uiLineUp) {
+      for (const auto& [id, entry] : line->actions) queued.push_back(ToName(static_cast<eUI>(id)));
+    }
+  }
+  return nlohmann::json{{"open", open}, {"queued", queued}}.dump();
 }

@@ -23,6 +23,7 @@ class GameDumpProviders {
   std::string Now() const;
   std::string Scene() const;
   std::string Record() const;
+  std::string Popups() const;
 
  private:
   engine::Engine& engine_;

@@ -101,6 +101,25 @@ TEST_F(ScriptScenario, ScreenshotWritesAPngOfTheWindowsSize) {
   EXPECT_EQ(be32(20), 480);
 }
 
+TEST_F(ScriptScenario, TapsBackScreenshotsAndExpectationsPlayTogether) {
+  const auto shot = dataDir / "main.png";
+  const auto script = dataDir / "controls.script";
+  std::ofstream(script) << "wait 90\n"
+                           "expect scene == 1\n"
+                           "tap-ui GameSystem\n"
+                           "back\n"
+                           "screenshot "
+                        << shot.string()
+                        << "\n"
+                           "expect popups.open !contains Quit\n"
+                           "expect popups.queued !contains LevelUp\n"
+                           "expect record.Items.12010.Count == 1\n";
+  const RunResult run = test::RunGame(std::string("--headless ") + kClock + " --data-dir " +
+                                      dataDir.string() + " --script " + script.string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(shot)) << run.output;
+}
+
 TEST_F(ScriptScenario, StandardInputModeAnswersEachCommandOnItsOwnLine) {
   int exitCode = -1;
   const std::vector<std::string> answers =
