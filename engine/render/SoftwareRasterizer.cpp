@@ -1,5 +1,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -170,6 +172,7 @@ void SoftwareRasterizer::RunAxisAligned(const Command& c, const RectInt& area) {
   const RectInt& s = q.source;
   const int* columns = columns_.data();
   const int n = area.width;
+  const bool contiguous = !q.flipX && s.width == d.width;
   for (int y = area.y; y < area.yMax(); ++y) {
     int v = static_cast<int>((static_cast<std::int64_t>(2 * (y - d.y) + 1) * s.height) / (2 * d.height));
     if (q.flipY) v = s.height - 1 - v;
@@ -207,7 +210,11 @@ void SoftwareRasterizer::RunAxisAligned(const Command& c, const RectInt& area) {
     bound(span.opaqueBegin, span.opaqueEnd, opLo, opHi);
     if (opHi <= opLo) opLo = opHi = visHi;
     for (int x = visLo; x < opLo; ++x) Blend(row[columns[x]], out[x]);
-    for (int x = opLo; x < opHi; ++x) out[x] = row[columns[x]];
+    if (contiguous && opHi > opLo)  // drawn at its own size: the opaque run is one block copy
+      std::memcpy(out + opLo, row + columns[opLo],
+                  static_cast<std::size_t>(opHi - opLo) * sizeof(std::uint32_t));
+    else
+      for (int x = opLo; x < opHi; ++x) out[x] = row[columns[x]];
     for (int x = opHi; x < visHi; ++x) Blend(row[columns[x]], out[x]);
   }
 }
