@@ -13,36 +13,14 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Preferences.h"
-#include "framework/log/IBrixLogger.h"
 #include "framework/log/OVLog.h"
+#include "support/RecordingLogger.h"
 
 namespace table_test {
 
-enum class Level { Debug, Info, Warn, Error };
-
-struct LogLine {
-  Level level;
-  std::string text;
-};
-
-class RecordingLogger : public Orvane::Framework::IBrixLogger {
- public:
-  std::vector<LogLine> lines;
-
-  void Init() override {}
-  void Debug(std::string_view m) override { lines.push_back({Level::Debug, std::string(m)}); }
-  void Debug(std::string_view m, const std::exception&) override { Debug(m); }
-  void DebugFormat(std::string_view t) override { Debug(t); }
-  void Info(std::string_view m) override { lines.push_back({Level::Info, std::string(m)}); }
-  void Info(std::string_view m, const std::exception&) override { Info(m); }
-  void InfoFormat(std::string_view t) override { Info(t); }
-  void Warn(std::string_view m) override { lines.push_back({Level::Warn, std::string(m)}); }
-  void Warn(std::string_view m, const std::exception&) override { Warn(m); }
-  void WarnFormat(std::string_view t) override { Warn(t); }
-  void Error(std::string_view m) override { lines.push_back({Level::Error, std::string(m)}); }
-  void Error(std::string_view m, const std::exception&) override { Error(m); }
-  void ErrorFormat(std::string_view t) override { Error(t); }
-};
+using Level = test::LogLevel;
+using LogLine = test::LoggedLine;
+using RecordingLogger = test::RecordingLogger;
 
 class TableTest : public ::testing::Test {
  protected:

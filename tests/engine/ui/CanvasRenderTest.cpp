@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 
+#include "../render/RenderTestSupport.h"
 #include "UITestSupport.h"
 #include "engine/render/Color32.h"
 #include "engine/render/Font.h"
@@ -19,12 +20,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
-
-namespace engine {
-inline void PrintTo(Color32 c, std::ostream* os) {
-  *os << "rgba(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ", " << int{c.a} << ")";
-}
-}  // namespace engine
 
 namespace {
 
@@ -39,21 +34,7 @@ constexpr Color32 kBlack{0, 0, 0, 255};
 constexpr Color32 kWhite{255, 255, 255, 255};
 const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-// The smallest rectangle holding every matching pixel (empty when none matches).
-RectInt Bounds(const engine::Image& image, const std::function<bool(Color32)>& match) {
-  int minX = image.width(), minY = image.height(), maxX = -1, maxY = -1;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (!match(image.GetPixel(x, y))) continue;
-      minX = std::min(minX, x);
-      minY = std::min(minY, y);
-      maxX = std::max(maxX, x);
-      maxY = std::max(maxY, y);
-    }
-  }
-  if (maxX < 0) return {};
-  return {minX, minY, maxX - minX + 1, maxY - minY + 1};
-}
+using rendertest::PixelBounds;  // the smallest rectangle holding every matching pixel
 
 std::function<bool(Color32)> Is(Color32 c) {
   return [c](Color32 p) { return p == c; };
@@ -91,7 +72,7 @@ TEST_F(CanvasRenderTest, ImageColourCoversExactlyItsRectangle) {
   image->SetColor({1, 0, 0, 1});
   // Lower-left at screen (85, 165), so target pixels x 85..134 and y 205..234.
   const auto picture = Draw();
-  EXPECT_EQ(Bounds(*picture, Is(kRed)), (RectInt{85, 205, 50, 30}));
+  EXPECT_EQ(PixelBounds(*picture, Is(kRed)), (RectInt{85, 205, 50, 30}));
   EXPECT_EQ(picture->GetPixel(84, 220), kBlack);
 }
 
@@ -114,7 +95,7 @@ TEST_F(CanvasRenderTest, MaskClipsItsChildrenAndGroupAlphaFades) {
   faded->SetColor({1, 0, 0, 1});
   faded->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
   const auto picture = Draw();
-  EXPECT_EQ(Bounds(*picture, Is(kRed)), (RectInt{80, 195, 40, 10}));
+  EXPECT_EQ(PixelBounds(*picture, Is(kRed)), (RectInt{80, 195, 40, 10}));
   EXPECT_EQ(picture->GetPixel(79, 200), kBlack);
   const Color32 half = picture->GetPixel(100, 100);
   EXPECT_NEAR(half.r, 128, 2);
@@ -126,7 +107,7 @@ TEST_F(CanvasRenderTest, CanvasScaleFactorScalesTheWholeCanvas) {
   MakeImage("Red", canvas->transform(), {20, 10}, {10, 0})->SetColor({1, 0, 0, 1});
   // The centre moves 20 pixels right; the image is 40 x 20 pixels.
   const auto picture = Draw();
-  EXPECT_EQ(Bounds(*picture, Is(kRed)), (RectInt{100, 190, 40, 20}));
+  EXPECT_EQ(PixelBounds(*picture, Is(kRed)), (RectInt{100, 190, 40, 20}));
 }
 
 TEST_F(CanvasRenderTest, FilledImagesShowOnlyTheirFilledPart) {
@@ -144,8 +125,8 @@ TEST_F(CanvasRenderTest, FilledImagesShowOnlyTheirFilledPart) {
   timer->SetFillAmount(0.25f);
 
   const auto picture = Draw();
-  EXPECT_EQ(Bounds(*picture, Is(kRed)), (RectInt{50, 95, 30, 10}));
-  EXPECT_EQ(Bounds(*picture, Is(kGreen)), (RectInt{100, 280, 20, 20}));
+  EXPECT_EQ(PixelBounds(*picture, Is(kRed)), (RectInt{50, 95, 30, 10}));
+  EXPECT_EQ(PixelBounds(*picture, Is(kGreen)), (RectInt{100, 280, 20, 20}));
 }
 
 TEST_F(CanvasRenderTest, SlicedImageKeepsItsBorders) {
@@ -188,7 +169,7 @@ TEST_F(CanvasRenderTest, NativeSizeAndKeptAspectFollowTheSprite) {
   kept->SetSprite(SolidSprite(40, 20, kRed));
   kept->SetPreserveAspect(true);
   const auto picture = Draw();
-  EXPECT_EQ(Bounds(*picture, Is(kRed)), (RectInt{70, 185, 60, 30}));
+  EXPECT_EQ(PixelBounds(*picture, Is(kRed)), (RectInt{70, 185, 60, 30}));
 }
 
 TEST_F(CanvasRenderTest, RawImageShowsThePartItsTextureCoordinatesChoose) {
@@ -201,8 +182,8 @@ TEST_F(CanvasRenderTest, RawImageShowsThePartItsTextureCoordinatesChoose) {
   raw->SetTexture(engine::Image::FromPixels(20, 10, pixels, "split"));
   raw->SetUvRect({0.5f, 0, 0.5f, 1});
   const auto picture = Draw();
-  EXPECT_EQ(Bounds(*picture, Is(kGreen)), (RectInt{80, 180, 40, 40}));
-  EXPECT_TRUE(Bounds(*picture, Is(kRed)).IsEmpty());
+  EXPECT_EQ(PixelBounds(*picture, Is(kGreen)), (RectInt{80, 180, 40, 40}));
+  EXPECT_TRUE(PixelBounds(*picture, Is(kRed)).IsEmpty());
   raw->SetNativeSize();
   EXPECT_EQ(rt->sizeDelta(), (Vector2{10, 10}));
 }
@@ -233,7 +214,7 @@ TEST_F(CanvasRenderTest, TextDrawsInsideItsRectangleAndIsRasterisedOnce) {
   text->SetText("Merge <color=#00FF00>cats</color>");
   // The box covers x 20..179 and y 130..169.
   auto picture = Draw();
-  const RectInt lit = Bounds(*picture, [](Color32 c) { return c.r > 100 || c.g > 100; });
+  const RectInt lit = PixelBounds(*picture, [](Color32 c) { return c.r > 100 || c.g > 100; });
   ASSERT_FALSE(lit.IsEmpty());
   EXPECT_GE(lit.x, 20);
   EXPECT_LE(lit.xMax(), 180);
@@ -241,7 +222,7 @@ TEST_F(CanvasRenderTest, TextDrawsInsideItsRectangleAndIsRasterisedOnce) {
   EXPECT_LE(lit.yMax(), 170);
   EXPECT_NEAR(lit.x + lit.width / 2, 100, 4);
   // The marked-up word is green, the rest white.
-  EXPECT_FALSE(Bounds(*picture, [](Color32 c) { return c.g > 200 && c.r < 60; }).IsEmpty());
+  EXPECT_FALSE(PixelBounds(*picture, [](Color32 c) { return c.g > 200 && c.r < 60; }).IsEmpty());
 
   const auto rasterised = target->texts().rasterizeCount();
   text->SetColor({1, 1, 1, 0.5f});  // a fade reuses the pictures
@@ -301,7 +282,7 @@ TEST_F(CanvasRenderTest, AScreenshotOfAnotherSizeIsLaidOutForItsSizeAndTheWindow
   render.Render(*big);
   const auto shot = big->ReadPixels();
   // The upper-right corner of the larger picture.
-  EXPECT_EQ(Bounds(*shot, Is(kRed)), (RectInt{380, 0, 20, 20}));
+  EXPECT_EQ(PixelBounds(*shot, Is(kRed)), (RectInt{380, 0, 20, 20}));
   EXPECT_EQ(corner->transform()->position(), (engine::Vector3{200, 400, 0}));
 }
 
