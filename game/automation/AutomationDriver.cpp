@@ -11,6 +11,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/ExceptionReport.h"
 #include "engine/core/Time.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/automation/AutomationDump.h"
 #include "game/automation/Expectation.h"
+#include "game/automation/PlayFieldLocator.h"
 #include "game/automation/ScriptParser.h"
 
 namespace {
@@ -141,6 +143,12 @@ CommandOutcome AutomationDriver::Execute(const ScriptCommand& command) {
       return Dump(command.text);
     case T::Expect:
       return Expect(command);
+    case T::DragCat:
+      return DragCat(command);
+    case T::TapPlatform:
+      return TapPlatform(command.point);
+    case T::TapCloner:
+      return TapCloner();
     case T::Quit:
       quitPlayed_ = true;
       engine_.RequestQuit();
@@ -255,8 +263,14 @@ engine::Vector2 AutomationDriver::CentreOnWindow(const engine::GameObject& objec
         engine::RectTransformUtility::ScreenBounds(rect).center());
   }
   if (engine::Camera* camera = engine::Camera::main()) {
+    // A world object with a hit area is tapped at the centre of that area, where touches find it.
+    engine::Vector3 point = object.transform()->position();
+    if (const auto* collider = object.GetComponentInChildren<engine::Collider2D>()) {
+      const engine::Vector2 centre = collider->bounds().center();
+      point = {centre.x, centre.y, point.z};
+    }
     return engine::EventSystems::EventSystem::WindowPointFromScreen(
-        engine::RectTransformUtility::WorldToScreenPoint(camera, object.transform()->position()));
+        engine::RectTransformUtility::WorldToScreenPoint(camera, point));
   }
   // No camera and no rect: the world position read as pixels from the window's centre, y up.
   const engine::Vector3 p = object.transform()->position();
@@ -284,6 +298,34 @@ CommandOutcome AutomationDriver::TapUi(const std::string& path) {
   if (!target->activeInHierarchy())
     return CommandOutcome::Failure(ScriptStatus::Failed, "tap-ui: '" + path + "' is not active");
   return Tap(CentreOnWindow(*target), "tap-ui " + path);
+}
+
+CommandOutcome AutomationDriver::DragCat(const ScriptCommand& command) {
+  std::string error;
+  engine::GameObject* cat = PlayFieldLocator::CatAt(command.point, error);
+  if (!cat) return CommandOutcome::Failure(ScriptStatus::Failed, "drag-cat: " + error);
+  engine::GameObject* target = PlayFieldLocator::PlatformAt(command.to, error);
+  if (!target) return CommandOutcome::Failure(ScriptStatus::Failed, "drag-cat: " + error);
+  ScriptCommand drag = command;
+  drag.point = CentreOnWindow(*cat);
+  drag.to = CentreOnWindow(*target);
+  return Drag(drag);
+}
+
+CommandOutcome AutomationDriver::TapPlatform(engine::Vector2 location) {
+  std::string error;
+  engine::GameObject* target = PlayFieldLocator::OnPlatform(location, error);
+  if (!target) return CommandOutcome::Failure(ScriptStatus::Failed, "tap-platform: " + error);
+  return Tap(CentreOnWindow(*target), "tap-platform");
+}
+
+CommandOutcome AutomationDriver::TapCloner() {
+  std::string error;
+  engine::GameObject* target = PlayFieldLocator::ClonerTarget(error);
+  if (!target) return CommandOutcome::Failure(ScriptStatus::Failed, "tap-cloner: " + error);
+  if (!target->activeInHierarchy())
+    return CommandOutcome::Failure(ScriptStatus::Failed, "tap-cloner: the box cloner is hidden");
+  return Tap(CentreOnWindow(*target), "tap-cloner");
 }
 
 CommandOutcome AutomationDriver::Back() {

@@ -78,6 +78,9 @@ class AutomationDriver {
   CommandOutcome Release(engine::Vector2 point);
   CommandOutcome Drag(const ScriptCommand& command);
   CommandOutcome TapUi(const std::string& path);
+  CommandOutcome DragCat(const ScriptCommand& command);
+  CommandOutcome TapPlatform(engine::Vector2 location);
+  CommandOutcome TapCloner();
   CommandOutcome Back();
   CommandOutcome Screenshot(const std::string& file);
   CommandOutcome Dump(const std::string& file);

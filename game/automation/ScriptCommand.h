@@ -26,6 +26,9 @@ enum class ScriptCommandType {
   Dump,
   Expect,
   Quit,
+  DragCat,      // grid locations: drag the cat at one platform onto another
+  TapPlatform,  // grid location: tap what stands on that platform
+  TapCloner,
 };
 
 // How `expect` compares the value it found with the one the script gives.
@@ -36,13 +39,13 @@ struct ScriptCommand {
   static constexpr int kDefaultDragFrames = 10;
 
   ScriptCommandType type = ScriptCommandType::Wait;
-  std::int64_t frames = 0;          // Wait; Drag: frames spent moving
-  double seconds = 0;               // WaitSeconds
-  engine::TimeSpan span;            // AdvanceClock
-  engine::Vector2 point;            // Tap, Press, Release; Drag: where it starts
-  engine::Vector2 to;               // Drag: where it ends
-  std::string text;                 // TapUi: hierarchy path; Screenshot, Dump: file ("-" for Dump: output)
-  std::string path;                 // Expect: dotted path into the dump
+  std::int64_t frames = 0;  // Wait; Drag: frames spent moving
+  double seconds = 0;       // WaitSeconds
+  engine::TimeSpan span;    // AdvanceClock
+  engine::Vector2 point;  // Tap, Press, Release; Drag: where it starts; DragCat, TapPlatform: a grid location
+  engine::Vector2 to;     // Drag: where it ends; DragCat: the target grid location
+  std::string text;       // TapUi: hierarchy path; Screenshot, Dump: file ("-" for Dump: output)
+  std::string path;       // Expect: dotted path into the dump
   CompareOp op = CompareOp::Equal;  // Expect
   std::string value;                // Expect: the value as written (quotes kept)
 };

@@ -115,16 +115,25 @@ ScriptLine ParsePointCommand(ScriptCommandType type, std::string_view name, std:
   return Make(command);
 }
 
-ScriptLine ParseDrag(std::string_view rest) {
+// Two points (window pixels or grid locations) and an optional number of frames spent moving.
+ScriptLine ParseTwoPoints(ScriptCommandType type, const char* usage, std::string_view rest) {
   const auto words = Words(rest);
-  const char* usage = "drag needs X1 Y1 X2 Y2 in window pixels and optionally a number of frames, at least 1";
   if (words.size() != 4 && words.size() != 5) return Fail(usage);
   ScriptCommand command;
-  command.type = ScriptCommandType::Drag;
+  command.type = type;
   command.frames = ScriptCommand::kDefaultDragFrames;
   if (!ParsePoint(words[0], words[1], command.point) || !ParsePoint(words[2], words[3], command.to))
     return Fail(usage);
   if (words.size() == 5 && (!ParseWhole(words[4], command.frames) || command.frames < 1)) return Fail(usage);
+  return Make(command);
+}
+
+ScriptLine ParseTapPlatform(std::string_view rest) {
+  const auto words = Words(rest);
+  ScriptCommand command;
+  command.type = ScriptCommandType::TapPlatform;
+  if (words.size() != 2 || !ParsePoint(words[0], words[1], command.point))
+    return Fail("tap-platform needs X Y as a grid location, e.g. tap-platform 4 4");
   return Make(command);
 }
 
@@ -186,7 +195,10 @@ ScriptLine ScriptParser::ParseLine(std::string_view line) {
   if (name == "tap") return ParsePointCommand(T::Tap, name, rest);
   if (name == "press") return ParsePointCommand(T::Press, name, rest);
   if (name == "release") return ParsePointCommand(T::Release, name, rest);
-  if (name == "drag") return ParseDrag(rest);
+  if (name == "drag")
+    return ParseTwoPoints(
+        T::Drag, "drag needs X1 Y1 X2 Y2 in window pixels and optionally a number of frames, at least 1",
+        rest);
   if (name == "tap-ui")
     return ParseTextCommand(T::TapUi, name, rest, "a hierarchy path such as Canvas/Popup/Close");
   if (name == "back") return ParseBare(T::Back, name, rest);
@@ -194,6 +206,12 @@ ScriptLine ScriptParser::ParseLine(std::string_view line) {
   if (name == "dump") return ParseTextCommand(T::Dump, name, rest, "a file name, or - for the output");
   if (name == "expect") return ParseExpect(rest);
   if (name == "quit") return ParseBare(T::Quit, name, rest);
+  if (name == "drag-cat")
+    return ParseTwoPoints(
+        T::DragCat,
+        "drag-cat needs X1 Y1 X2 Y2 as grid locations and optionally a number of frames, at least 1", rest);
+  if (name == "tap-platform") return ParseTapPlatform(rest);
+  if (name == "tap-cloner") return ParseBare(T::TapCloner, name, rest);
   return Fail("unknown command '" + std::string(name) + "'");
 }
 

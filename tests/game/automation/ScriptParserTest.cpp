@@ -45,6 +45,18 @@ TEST(ScriptParserTest, ReadsEveryCommandWithItsArguments) {
          EXPECT_EQ(c.frames, ScriptCommand::kDefaultDragFrames);
        }},
       {"drag 10 20 30 40 3", T::Drag, [](const ScriptCommand& c) { EXPECT_EQ(c.frames, 3); }},
+      {"drag-cat 4 4 6 4", T::DragCat,
+       [](const ScriptCommand& c) {
+         EXPECT_EQ(c.point, (engine::Vector2{4, 4}));
+         EXPECT_EQ(c.to, (engine::Vector2{6, 4}));
+         EXPECT_EQ(c.frames, ScriptCommand::kDefaultDragFrames);
+       }},
+      {"drag-cat 4 4 6 4 20", T::DragCat, [](const ScriptCommand& c) { EXPECT_EQ(c.frames, 20); }},
+      {"tap-platform 6 2", T::TapPlatform,
+       [](const ScriptCommand& c) {
+         EXPECT_EQ(c.point, (engine::Vector2{6, 2}));
+       }},
+      {"tap-cloner", T::TapCloner, nullptr},
       {"tap-ui Popup Canvas/Quit/Button Yes", T::TapUi,
        [](const ScriptCommand& c) { EXPECT_EQ(c.text, "Popup Canvas/Quit/Button Yes"); }},
       {"back", T::Back, nullptr},
@@ -121,6 +133,11 @@ TEST(ScriptParserTest, RefusesBadLinesNamingTheCommand) {
       {"drag 1 2 3", "drag needs"},
       {"drag 1 2 3 4 0", "drag needs"},
       {"drag 1 2 3 4 2.5", "drag needs"},
+      {"drag-cat 4 4 6", "drag-cat needs"},
+      {"drag-cat 4 4 6 4 0", "drag-cat needs"},
+      {"tap-platform 4", "tap-platform needs X Y"},
+      {"tap-platform four 4", "tap-platform needs X Y"},
+      {"tap-cloner now", "tap-cloner takes no arguments"},
       {"tap-ui", "tap-ui needs"},
       {"screenshot   ", "screenshot needs"},
       {"dump # nothing", "dump needs"},
