@@ -1,12 +1,14 @@
 // bundle_builder: makes one asset bundle of the game at build time.
 //
-//   bundle_builder --output <APKAssets/name> [--folder <dir>]... [--file <entry>=<path>]...
+//   bundle_builder --output <APKAssets/name> [--folder <dir>]... [--generated <dir>]...
+//                  [--file <entry>=<path>]...
 //
 // Every file below each folder goes in under its path relative to that folder
 // (hidden files left out); every --file goes in under the entry path given.
 // Inputs are taken in command-line order and an entry path that is already
 // taken keeps its first file, so real content listed first overrides
-// generated placeholders listed after it. The archive itself is made by
+// generated placeholders listed after it; a --generated folder also leaves
+// out every file whose asset name is already in the bundle. The archive itself is made by
 // engine::BundleWriter, which the tests run in-process; see tools/README.md.
 
 #include <cstdio>
@@ -15,13 +17,15 @@
 #include <vector>
 
 #include "engine/assets/BundleWriter.h"
+#include "tools/bundle_builder/GeneratedFolder.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: bundle_builder --output FILE [--folder DIR]... [--file ENTRY=PATH]...\n"
+    "usage: bundle_builder --output FILE [--folder DIR]... [--generated DIR]... [--file ENTRY=PATH]...\n"
     "  --output FILE       the bundle to write (its file name is the bundle's name)\n"
     "  --folder DIR        add every file below DIR (hidden files left out)\n"
+    "  --generated DIR     the same, leaving out files whose asset name the bundle already has\n"
     "  --file ENTRY=PATH   add the file PATH under the entry path ENTRY\n";
 
 int Usage(std::string_view problem) {
@@ -49,6 +53,12 @@ int main(int argc, char** argv) {
       output = value;
     } else if (option == "--folder") {
       ok = writer.AddFolder(value) && ok;
+    } else if (option == "--generated") {
+      std::vector<std::string> skipped;
+      ok = GeneratedFolder::Add(writer, value, &skipped) && ok;
+      for (const std::string& entry : skipped)
+        std::printf("bundle_builder: %s/%s is left out: the bundle has a hand-made asset of its name\n",
+                    value.c_str(), entry.c_str());
     } else if (option == "--file") {
       const auto equals = value.find('=');
       if (equals == std::string::npos || equals == 0 || equals + 1 == value.size())

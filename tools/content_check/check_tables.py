@@ -23,7 +23,7 @@ rules the game relies on:
 
 Usage: check_tables.py [DIR] [--assets] [--render]
   DIR       the table folder (default: assets/bundles/table of this repo)
-  --assets  also print the asset names the tables make the game load
+  --assets  also print the asset names the game loads, per bundle (the tables' and the fixed ones)
   --render  also draw the finished tower as text
 Exit code 0 when there is no error (warnings do not fail).
 """
@@ -32,6 +32,8 @@ import json
 import os
 import re
 import sys
+
+import asset_names
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "bundles", "table"))
@@ -714,6 +716,10 @@ def print_assets(cats, items, plates, conn, ranks, common):
         add("achievement", "trophy_%d" % r)
     for b in range(1, 6):
         add("background", "background_%d" % b)
+    # The names the game's code fixes (sounds, music, effects, figures), which check_assets.py also wants.
+    for bundle, fixed in asset_names.FIXED.items():
+        for name in fixed:
+            add(bundle, name)
 
     def natural(s):
         return [int(c) if c.isdigit() else c for c in re.split(r"(\d+)", s)]

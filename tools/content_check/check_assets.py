@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Checks that the built bundles hold every asset the game loads by name.
+
+Reads the bundle archives (zip files named by the bundle, in APKAssets/) and
+compares them with asset_names.expected(): every name must be there, as the
+game finds it (the file name without folders and extension; a sprite
+sidecar "x.sprite.json" is not an asset). Animated templates must also
+have their clips or animator states and their decoration children, and
+every "bundle/asset" sprite they or any particle template name must exist.
+
+Usage: check_assets.py [--bundles DIR] [--tables DIR]
+  --bundles  the built bundle folder (default: build/h-assets/bin/APKAssets of this repo)
+  --tables   the table folder (default: assets/bundles/table of this repo)
+Exit code 0 when nothing is missing.
+"""
+
+import json
+import os
+import re
+import sys
+import zipfile
+
+import asset_names
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+DEFAULT_TABLES = os.path.join(ROOT, "assets", "bundles", "table")
+DEFAULT_BUNDLES = os.path.join(ROOT, "build", "h-assets", "bin", "APKAssets")
+SIDECAR = ".sprite.json"
+
+
+def asset_name(entry):
+    """The name the game finds an entry by; None for sidecars, folders and hidden files."""
+    if entry.endswith("/") or entry.endswith(SIDECAR):
+        return None
+    base = entry.rsplit("/", 1)[-1]
+    if base.startswith("."):
+        return None
+    return base.rsplit(".", 1)[0] if "." in base[1:] else base
+
+
+def read_bundle(path):
+    """name -> entry path (the entry a bundle gives: the first in path order)."""
+    names = {}
+    with zipfile.ZipFile(path) as z:
+        for entry in sorted(z.namelist()):
+            name = asset_name(entry)
+            if name is not None and name not in names:
+                names[name] = entry
+    return names
+
+
+def read_json(path, entry):
+    with zipfile.ZipFile(path) as z:
+        text = z.read(entry).decode("utf-8")
+    text = re.sub(r"^\s*//.*$", "", text, flags=re.M)
+    return json.loads(text)
+
+
+def walk(node):
+    yield node
+    for child in node.get("children", []) if isinstance(node, dict) else []:
+        yield from walk(child)
+
+
+def animation_names(template):
+    """Clip names of SkeletonAnimation components and state names of Animator controllers."""
+    found = set()
+    for node in walk(template):
+        for c in node.get("components", []):
+            if c.get("type") == "SkeletonAnimation":
+                found.update(clip.get("name") for clip in c.get("clips", []))
+            elif c.get("type") == "Animator":
+                found.update(s.get("name") for s in c.get("controller", {}).get("states", []))
+    return found
+
+
+def sprite_refs(template):
+    """Every "bundle/asset" a template shows: sprite fields and sprite keys of clips."""
+    refs = set()
+    for node in walk(template):
+        for c in node.get("components", []):
+            if isinstance(c.get("sprite"), str):
+                refs.add(c["sprite"])
+            for clip in c.get("clips", []):
+                for track in clip.get("tracks", []):
+                    refs.update(key[1] for key in track.get("sprites", []))
+    return refs
+
+
+def check(bundle_dir, table_dir):
+    problems = []
+    wanted = asset_names.expected(table_dir)
+    contents = {}
+    for bundle in sorted(set(wanted) | {b for b, _ in asset_names.FIGURES}):
+        path = os.path.join(bundle_dir, bundle)
+        if not os.path.isfile(path):
+            problems.append("%s: the bundle is not built (%s)" % (bundle, path))
+            continue
+        try:
+            contents[bundle] = read_bundle(path)
+        except zipfile.BadZipFile:
+            problems.append("%s: not a zip archive" % bundle)
+    for bundle, names in sorted(wanted.items()):
+        if bundle in contents:
+            missing = sorted(names - set(contents[bundle]))
+            if missing:
+                problems.append("%s: %d missing: %s" % (bundle, len(missing), " ".join(missing)))
+
+    def bundle_has(ref):
+        bundle, _, name = ref.partition("/")
+        if bundle not in contents:
+            try:
+                contents[bundle] = read_bundle(os.path.join(bundle_dir, bundle))
+            except (OSError, zipfile.BadZipFile):
+                contents[bundle] = {}
+        return name in contents[bundle]
+
+    templates = []
+    for (bundle, name), rule in sorted(asset_names.FIGURES.items(), key=lambda kv: (kv[0][0], kv[0][1] or "")):
+        if bundle not in contents:
+            continue
+        names = sorted(wanted.get(bundle, set())) if name is None else [name]
+        templates += [(bundle, n, rule) for n in names]
+    templates += [("particle", n, None) for n in asset_names.FIXED["particle"]]
+    for bundle, name, rule in templates:
+        entry = contents.get(bundle, {}).get(name)
+        if entry is None or not entry.endswith(".json"):
+            continue  # reported as missing above, or a hand-made asset of another kind
+        try:
+            template = read_json(os.path.join(bundle_dir, bundle), entry)
+        except ValueError as e:
+            problems.append("%s/%s: does not read as JSON: %s" % (bundle, name, e))
+            continue
+        if rule:
+            clips, children = rule
+            have = animation_names(template)
+            lacking = [c for c in clips if c not in have]
+            if lacking:
+                problems.append("%s/%s: no clip or state %s" % (bundle, name, ", ".join(lacking)))
+            child_names = [n.get("name", "") for n in walk(template)][1:]
+            for part in children:
+                if not any(part in n for n in child_names):
+                    problems.append("%s/%s: no child whose name contains %s" % (bundle, name, part))
+        for ref in sorted(sprite_refs(template)):
+            if not bundle_has(ref):
+                problems.append("%s/%s: shows %s, which no bundle has" % (bundle, name, ref))
+    return problems
+
+
+def main(argv):
+    bundle_dir, table_dir = DEFAULT_BUNDLES, DEFAULT_TABLES
+    i = 0
+    while i < len(argv):
+        if argv[i] in ("--bundles", "--tables") and i + 1 < len(argv):
+            if argv[i] == "--bundles":
+                bundle_dir = argv[i + 1]
+            else:
+                table_dir = argv[i + 1]
+            i += 2
+        else:
+            print(__doc__)
+            return 2
+    problems = check(bundle_dir, table_dir)
+    for p in problems:
+        print("missing: " + p)
+    total = sum(len(v) for v in asset_names.expected(table_dir).values())
+    print("%d asset names checked in %s; %d problems" % (total, bundle_dir, len(problems)))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
