@@ -34,6 +34,7 @@
 #include "engine/core/Math.h"
 #include "game/automation/CommandOutcome.h"
 #include "game/automation/GameDumpProviders.h"
+#include "game/automation/PlayFieldDumpProviders.h"
 #include "game/automation/ScriptCommand.h"
 
 namespace engine {
@@ -94,6 +95,7 @@ class AutomationDriver {
   std::ostream& out_;
   std::ostream& diagnostics_;
   GameDumpProviders providers_;
+  PlayFieldDumpProviders playFieldProviders_;
   ScreenshotHandler screenshot_;
   bool quitPlayed_ = false;
 };

@@ -45,7 +45,8 @@ std::string CommandLine::Usage() {
          "                         read from standard input one line at a time) and exit\n"
          "  --preview TEMPLATE     render one template (bundle/asset, or a .json file) alone, without\n"
          "                         starting the game, into the --screenshot picture, and exit\n"
-         "  --screenshot FILE      where --preview writes its PNG (at the --window size)\n";
+         "  --screenshot FILE      where --preview writes its PNG (at the --window size)\n"
+         "  --cheat                show the developer panel in the main scene (development)\n";
 }
 
 CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
@@ -96,6 +97,8 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--defines") {
       if (!value(v) || v.empty()) return fail("--defines needs a file");
       options.definesFile = v;
+    } else if (arg == "--cheat") {
+      options.cheat = true;
     } else if (arg == "--save-files") {
       options.saveFiles = true;
     } else if (arg == "--script") {

@@ -22,6 +22,8 @@ struct CommandLineOptions {
   std::optional<std::string> preview;
   // Where the preview's picture is written.
   std::optional<std::string> screenshot;
+  // Show the developer panel (experience, items, money and gems at the press of a button).
+  bool cheat = false;
 };
 
 struct CommandLineResult {

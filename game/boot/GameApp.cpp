@@ -21,6 +21,7 @@
 #include "game/boot/CommandLine.h"
 #include "game/boot/FrameworkServices.h"
 #include "game/boot/GameScenes.h"
+#include "game/field/Cheater.h"
 
 using Orvane::Framework::OVLog;
 
@@ -78,6 +79,7 @@ int GameApp::Main(const std::vector<std::string>& args) {
   if (options.preview) return RunPreview(options);
   if (options.definesFile) Setting::DefineConfigMgr::SetConfigPathOverride(*options.definesFile);
   if (options.saveFiles) SLMaster::SetUseFileSaves(true);
+  Cheater::CanCheatAtLaunch = options.cheat;
   if (options.systemLanguage)
     engine::SystemLanguageInfo::SetOverride(engine::SystemLanguageInfo::FromLocale(*options.systemLanguage));
 

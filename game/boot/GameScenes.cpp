@@ -1,19 +1,153 @@
 #include "game/boot/GameScenes.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "content/preload/Loading.h"
+#include "content/resources/ResourceStation.h"
+#include "content/screen/DpiRatioSystem.h"
+#include "content/ui/CatHandMenuSeam.h"
+#include "content/ui/UIStation.h"
+#include "content/ui/UISystem.h"
 #include "content/ui/UITemplateRegistration.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Physics2DRaycaster.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/device/DeviceMono.h"
+#include "framework/log/OVLog.h"
 #include "framework/startup/AwakeSystem.h"
 #include "framework/update/UpdateSystem.h"
+#include "framework/utility/UsefullMethod.h"
 #include "game/boot/GameStartupSteps.h"
+#include "game/field/CatBoxComponents.h"
+#include "game/field/Cheater.h"
 #include "game/field/GameSystem.h"
+#include "game/field/box/BoxCloner.h"
+#include "game/field/income/IncomeComponents.h"
+#include "game/field/income/MoneyEarnGroup.h"
+#include "game/field/platform/PlatformComponents.h"
+#include "game/field/platform/PlatformManager.h"
+#include "game/progress/ProgressComponents.h"
+#include "game/progress/ValueSystem.h"
+#include "game/progress/tutorial/TutorialComponents.h"
+#include "game/screen/CanvasMain.h"
+#include "game/screen/ScreenComponents.h"
+
+using Orvane::Framework::OVLog;
+
+namespace {
+
+// Sorting orders of the overlay canvases: the income numbers over the field, the main screen over
+// them, the popups over everything (the top-bar groups of the main screen override theirs to rise above).
+constexpr int kMoneyShowOrder = 0;
+constexpr int kPopupOrder = 20;
+constexpr int kCheaterOrder = 40;
+// The camera looks at the field from in front of it.
+constexpr float kCameraZ = -10;
+// Colour of the wooden floor until it has art of its own.
+constexpr engine::Color32 kWoodColour{150, 104, 62, 255};
+
+// A plain sprite of one colour, drawn sliced at whatever size the screen fitting gives it.
+std::shared_ptr<const engine::Sprite> PlainSprite(const std::string& name, engine::Color32 colour) {
+  const std::vector<engine::Color32> pixels(16, colour);
+  return engine::Sprite::Create(name, engine::Image::FromPixels(4, 4, pixels, name));
+}
+
+engine::SpriteRenderer* SceneSprite(const std::string& name, engine::Transform* parent,
+                                    const char* sortingLayer, int order) {
+  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+  renderer->SetSortingLayerName(sortingLayer);
+  renderer->SetSortingOrder(order);
+  return renderer;
+}
+
+// An overlay canvas scaled from the interface reference resolution of the screen's class.
+engine::Canvas* OverlayCanvas(const std::string& name, int order) {
+  engine::GameObject* object = engine::GameObject::Create(name);
+  auto* canvas = object->AddComponent<engine::Canvas>();
+  canvas->SetSortingLayerName(std::string(UsefullMethod::SORTINGLAYER_MainUI));
+  canvas->SetSortingOrder(order);
+  auto* scaler = object->AddComponent<engine::UI::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(DpiRatioSystem::Resolution());
+  return canvas;
+}
+
+engine::Camera* BuildCamera() {
+  engine::GameObject* object = engine::GameObject::Create("Main Camera");
+  object->transform()->SetLocalPosition({0, 0, kCameraZ});
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->SetMainTag(true);
+  camera->SetOrthographicSize(DpiRatioSystem::Instance()->InitialCameraSize());
+  // The field's camera draws the world; the interface is drawn by the overlay canvases.
+  camera->SetCullingMask(engine::Camera::kEverything & ~UsefullMethod::LAYER_UI);
+  object->AddComponent<engine::EventSystems::Physics2DRaycaster>()->SetEventMask(
+      UsefullMethod::Normal_EventLayer);
+  return camera;
+}
+
+// The developer panel: two buttons at the top left, only with the --cheat launch option.
+void BuildCheater() {
+  engine::GameObject* object = engine::GameObject::Create("Cheater");
+  object->SetActive(false);
+  auto* cheater = object->AddComponent<Cheater>();
+  cheater->CanCheat = Cheater::CanCheatAtLaunch;
+  if (cheater->CanCheat) {
+    engine::Canvas* canvas = OverlayCanvas("CanvasCheater", kCheaterOrder);
+    canvas->gameObject()->AddComponent<engine::UI::GraphicRaycaster>();
+    auto button = [canvas](const std::string& name, const std::string& label, float y) {
+      engine::GameObject* go = engine::GameObject::Create(name, canvas->transform());
+      go->SetLayer(5);
+      auto* rect = go->AddComponent<engine::RectTransform>();
+      rect->SetAnchorMin({0, 1});
+      rect->SetAnchorMax({0, 1});
+      rect->SetPivot({0, 1});
+      rect->SetSizeDelta({260, 70});
+      rect->SetAnchoredPosition({20, y});
+      go->AddComponent<engine::UI::Image>()->SetColor({0.2f, 0.2f, 0.2f, 0.8f});
+      auto* pressed = go->AddComponent<engine::UI::Button>();
+      engine::GameObject* textObject = engine::GameObject::Create("Text", go->transform());
+      auto* textRect = textObject->AddComponent<engine::RectTransform>();
+      textRect->SetAnchorMin({0, 0});
+      textRect->SetAnchorMax({1, 1});
+      textRect->SetSizeDelta({0, 0});
+      auto* text = textObject->AddComponent<engine::UI::Text>();
+      text->SetText(label);
+      text->SetFontSize(28);
+      return pressed;
+    };
+    cheater->ButtonAddPlatform = button("ButtonAddPlatform", "Add platform", -20);
+    cheater->ButtonFullMoney = button("ButtonFullMoney", "Full money and gems", -100);
+  }
+  object->SetActive(true);
+}
+
+}  // namespace
 
 void GameScenes::RegisterComponents() {
   // The game's own components become buildable from templates before any template is read.
   UITemplateRegistration::Register();
   Loading::RegisterTemplateType();
+  RegisterPlatformComponents();
+  RegisterCatBoxComponents();
+  RegisterIncomeComponents();
+  RegisterProgressComponents();
+  RegisterTutorialComponents();
+  RegisterScreenComponents();
 }
 
 void GameScenes::Register(engine::World& world) {
@@ -34,7 +168,67 @@ void GameScenes::BuildStartup() {
   engine::GameObject::Create("AwakeSystem")->AddComponent<AwakeSystem>(std::make_unique<GameStartupSteps>());
 }
 
+// The main scene, in the order its parts need each other: the dispatcher, the camera, the popup
+// station and the income canvas (which the main screen and the field use as they wake), the main
+// screen with the box cloner and the cat hand menu, the platform manager, and last the game system,
+// whose start brings the play field up.
 void GameScenes::BuildMain() {
   engine::GameObject::Create("UpdateSystem")->AddComponent<UpdateSystem>();
-  engine::GameObject::Create("GameSystem")->AddComponent<GameSystem>();
+  engine::Camera* camera = BuildCamera();
+
+  engine::Canvas* popupCanvas = OverlayCanvas("CanvasPopup", kPopupOrder);
+  popupCanvas->gameObject()->AddComponent<engine::UI::GraphicRaycaster>();
+  UIStation* station = popupCanvas->gameObject()->AddComponent<UIStation>();
+  station->canvasScaler = popupCanvas->gameObject()->GetComponent<engine::UI::CanvasScaler>();
+
+  engine::Canvas* moneyCanvas = OverlayCanvas("CanvasMoneyShow", kMoneyShowOrder);
+  // The income numbers are looked at, not touched: the canvas has no ray-caster.
+  DpiRatioSystem::Instance()->SetMoneyScaleSetter(DpiRatioSystem::MoneyScaleSetter(
+      [](float scale) {
+        if (scale > 0) MoneyEarnGroup::Scale = scale;
+      },
+      "MoneyEarnGroup::Scale"));
+
+  UISystem* ui = engine::GameObject::Create("UISystem")->AddComponent<UISystem>();
+  ui->rectTransformCanvasMoneyShow = moneyCanvas->gameObject()->GetComponent<engine::RectTransform>();
+
+  CanvasMain* canvasMain = ResourceStation::Load<CanvasMain>(eBundle::ui, "CanvasMain", nullptr);
+  if (!canvasMain) OVLog::Error("GameScenes: the template CanvasMain of the ui bundle gives no main canvas");
+  engine::Transform* mainScreen = canvasMain ? canvasMain->transform() : nullptr;
+  BoxCloner* cloner =
+      mainScreen ? ResourceStation::Load<BoxCloner>(eBundle::element, "BoxCloner", mainScreen) : nullptr;
+  if (mainScreen && !cloner)
+    OVLog::Error("GameScenes: the template BoxCloner of the element bundle gives no box cloner");
+  // The cat hand menu is a shell until its own screen exists: the hub's calls to it do nothing.
+  engine::GameObject* handMenu = engine::GameObject::Create("CatHandMenu", mainScreen);
+  ui->canvasMain = canvasMain;
+  ui->catHandMenu = handMenu->AddComponent<CatHandMenuSeam>();
+  ValueSystem::Instance()->canvasMain = canvasMain;
+
+  engine::GameObject::Create("PlatformManager")->AddComponent<PlatformManager>();
+
+  // Built inactive, so its Awake finds the scenery and the references in place.
+  engine::GameObject* game = engine::GameObject::Create("GameSystem");
+  game->SetActive(false);
+  engine::SpriteRenderer* back =
+      SceneSprite("BackGround", game->transform(), UsefullMethod::SORTINGLAYER_BackGround.data(), 0);
+  engine::SpriteRenderer* mask =
+      SceneSprite("BackMask", game->transform(), UsefullMethod::SORTINGLAYER_BackGround.data(), 1);
+  mask->SetSprite(PlainSprite("BackMask", {255, 255, 255, 255}));
+  mask->SetColor({0, 0, 0, 0});
+  engine::SpriteRenderer* floor =
+      SceneSprite("Wood", game->transform(), UsefullMethod::SORTINGLAYER_Default.data(), 0);
+  floor->SetSprite(PlainSprite("Wood", kWoodColour));
+  GameSystem* system = game->AddComponent<GameSystem>();
+  system->mainCamera = camera;
+  system->physics2DRaycaster = camera->gameObject()->GetComponent<engine::EventSystems::Physics2DRaycaster>();
+  system->backGround = back;
+  system->backMask = mask;
+  system->wood = floor;
+  system->moneyEarn = moneyCanvas;
+  system->canvasMain = canvasMain;
+  system->boxCloner = cloner;
+  game->SetActive(true);
+
+  BuildCheater();
 }

@@ -1,5 +1,7 @@
 #include "game/boot/GameStartupSteps.h"
 
+#include <memory>
+
 #include "content/preload/PreLoadSystem.h"
 #include "content/resources/LoadingBar.h"
 #include "content/resources/ResourceStation.h"
@@ -7,6 +9,7 @@
 #include "content/sound/MusicSystem.h"
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
+#include "game/progress/GamePlayerDataRules.h"
 
 using Orvane::Framework::OVLog;
 
@@ -18,7 +21,13 @@ void GameStartupSteps::InitializeResources() {
   MusicSystem::SetClipProvider(MusicSystem::ClipProvider::FromFunction(&ResourceStation::ClipFor, "ClipFor"));
 }
 
-void GameStartupSteps::InitializePlayerData() { PlayerDataSystem::Instance()->Initialize(); }
+void GameStartupSteps::InitializePlayerData() {
+  PlayerDataSystem* record = PlayerDataSystem::Instance();
+  // The record answers its questions (one-off items, ceilings, prices) with the game's tables from the first
+  // load on.
+  record->SetRules(std::make_shared<GamePlayerDataRules>());
+  record->Initialize();
+}
 
 void GameStartupSteps::MoveLoadingBar(float increment, float duration) {
   LoadingBar::Slider(increment, duration);

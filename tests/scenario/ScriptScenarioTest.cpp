@@ -104,13 +104,21 @@ TEST_F(ScriptScenario, ScreenshotWritesAPngOfTheWindowsSize) {
 TEST_F(ScriptScenario, TapsBackScreenshotsAndExpectationsPlayTogether) {
   const auto shot = dataDir / "main.png";
   const auto script = dataDir / "controls.script";
+  // The back key with no popup open offers to quit; the popup's close button and the back key both take
+  // the offer away again.
   std::ofstream(script) << "wait 90\n"
                            "expect scene == 1\n"
-                           "tap-ui GameSystem\n"
                            "back\n"
+                           "expect popups.open contains Quit\n"
+                           "wait 1s\n"  // the popup grows in before its buttons can be hit
                            "screenshot "
                         << shot.string()
                         << "\n"
+                           "tap-ui PopupQuit/PopupGroup/ButtonX\n"
+                           "expect popups.open !contains Quit\n"
+                           "back\n"
+                           "expect popups.open contains Quit\n"
+                           "back\n"
                            "expect popups.open !contains Quit\n"
                            "expect popups.queued !contains LevelUp\n"
                            "expect record.Items.12010.Count == 1\n";

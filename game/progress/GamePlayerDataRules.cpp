@@ -1,0 +1,47 @@
+#include "game/progress/GamePlayerDataRules.h"
+
+#include "content/resources/ResourceStation.h"
+#include "content/tables/AchievementTable.h"
+#include "content/tables/CatTable.h"
+#include "content/tables/ItemTable.h"
+#include "content/tables/ValueTable.h"
+#include "framework/log/OVLog.h"
+#include "game/progress/tutorial/TutorialSystem.h"
+#include "services/login/SceneLoader.h"
+
+using Orvane::Framework::OVLog;
+
+bool GamePlayerDataRules::IsOnlyItem(const std::string& id) {
+  return ResourceStation::LoadJson<ItemTable>()->Only(id);
+}
+
+std::int64_t GamePlayerDataRules::MaxMoney() { return ResourceStation::LoadJson<ValueTable>()->MaxMoney(); }
+
+double GamePlayerDataRules::SpeedUpLimitSecond() {
+  return ResourceStation::LoadJson<ValueTable>()->SpeedUpLimitSecond();
+}
+
+double GamePlayerDataRules::CatCost(const std::string& id) {
+  return static_cast<double>(ResourceStation::LoadJson<CatTable>()->Cost(id));
+}
+
+int GamePlayerDataRules::CatLevel(const std::string& id) {
+  return ResourceStation::LoadJson<CatTable>()->Level(id);
+}
+
+std::vector<std::string> GamePlayerDataRules::FirstRankAchievementIds() {
+  std::vector<std::string> ids;
+  for (const auto& [id, row] : ResourceStation::LoadJson<AchievementTable>()->DataRank(1)) ids.push_back(id);
+  return ids;
+}
+
+void GamePlayerDataRules::OnGameAddiction(const std::string& json) {
+  // The SDK facade is not part of the game yet; the report is kept in the log.
+  OVLog::InfoFormat("game_addiction {0}", json);
+}
+
+bool GamePlayerDataRules::IsInitializing() { return SceneLoader::Initializing; }
+
+void GamePlayerDataRules::InitializeTutorial(PlayerData& data) {
+  TutorialSystem::Instance()->Initialize(data);
+}

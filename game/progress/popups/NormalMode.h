@@ -1,0 +1,10 @@
+#pragma once
+// The new-cat popup once every level tip is behind the player: it only closes.
+
+#include "game/progress/popups/NewCatUIMode.h"
+
+class NormalMode : public NewCatUIMode {
+ public:
+  using NewCatUIMode::NewCatUIMode;
+  void Hide() override;
+};

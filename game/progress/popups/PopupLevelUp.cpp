@@ -1,0 +1,96 @@
+#include "game/progress/popups/PopupLevelUp.h"
+
+#include <string>
+
+#include "content/sound/MusicSystem.h"
+#include "content/ui/UIStation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "framework/log/OVLog.h"
+#include "game/field/GameSystem.h"
+#include "game/progress/ValueSystem.h"
+#include "game/progress/popups/PopupPlacing.h"
+#include "game/progress/tutorial/TutorialSystem.h"
+
+using Orvane::Framework::OVLog;
+
+namespace {
+
+// Feed advertisements come with the ad manager; until then a dialog only notes where they would go.
+void PushFeedStack() { OVLog::Debug("PopupLevelUp: feed stack push (no ad manager)"); }
+void PopFeedStack() { OVLog::Debug("PopupLevelUp: feed stack pop (no ad manager)"); }
+
+}  // namespace
+
+using popup_placing::Place;
+using popup_placing::ScaleTo;
+
+void PopupLevelUp::Awake() {
+  if (bound_) return;
+  bound_ = true;
+  if (auto* button = checkButton.Get())
+    button->onClick().Add(ENGINE_BIND(void(), this, PopupLevelUp, DoClose));
+}
+
+void PopupLevelUp::ShowLevel(const std::vector<std::any>& parameters) {
+  const int* level = parameters.empty() ? nullptr : std::any_cast<int>(&parameters[0]);
+  if (!level) {
+    OVLog::Error("PopupLevelUp: ShowLevel wants the new level (int) as its first argument");
+    return;
+  }
+  Show(*level);
+}
+
+void PopupLevelUp::Show(int level) {
+  GUIBase::Show();
+  PushFeedStack();
+  shownLevel = level;
+  if (auto* text = levelText.Get()) text->SetText(std::to_string(level));
+  Place(checkButton.Get(), HIDE_POS);
+  ScaleTo(platformReward.Get(), 0);
+  ScaleTo(gemReward.Get(), 0);
+  if (auto* anim = animator.Get()) anim->Play("Show");
+  MusicSystem::Instance()->PlaySound(SoundName::LevelUp);
+  isPlaying = true;
+
+  const bool withPlatforms = level <= ValueSystem::MAX_LEVLEL;
+  if (auto* platform = platformReward.Get()) {
+    platform->gameObject()->SetActive(withPlatforms);
+    if (withPlatforms) platform->SetAnchoredPosition(PlatformIconPosition);
+  }
+  Place(gemReward.Get(), withPlatforms ? GemIconPosition : GemIconAlonePosition);
+  growing_.Cancel();
+  growing_ = StartSequence(GrowIcons(withPlatforms));
+}
+
+engine::Sequence PopupLevelUp::GrowIcons(bool withPlatforms) {
+  co_await engine::WaitSeconds(IconDelay);
+  if (withPlatforms && platformReward)
+    co_await engine::Tweens::Scale(platformReward->transform(), 1.0f, IconGrowTime);
+  if (gemReward) co_await engine::Tweens::Scale(gemReward->transform(), 1.0f, IconGrowTime);
+  IconsGrown();
+}
+
+void PopupLevelUp::IconsGrown() {
+  Place(checkButton.Get(), CheckButtonPosition);
+  isPlaying = false;
+}
+
+void PopupLevelUp::EscapeDo() {
+  if (!isPlaying) DoClose();
+}
+
+void PopupLevelUp::DoClose() {
+  MusicSystem::Instance()->PlaySound(SoundName::ButtonNo);
+  Hide();
+  if (UIStation::HasInstance()) UIStation::Instance()->RemoveAction(eUI::LevelUp);
+  TutorialSystem::Instance()->CheckTip();
+  if (auto* game = engine::World::Current().FindObjectOfType<GameSystem>()) game->ClosePopupCheck();
+}
+
+void PopupLevelUp::Hide() {
+  growing_.Cancel();
+  GUIBase::Hide();
+  PopFeedStack();
+}

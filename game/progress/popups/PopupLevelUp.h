@@ -1,0 +1,60 @@
+#pragma once
+// The level-up popup, queued in the popup line (eUI::LevelUp) by a player
+// level-up. It shows what the level brought: the new platforms (only up to
+// ValueSystem::MAX_LEVLEL) and the free gems. The reward icons grow in one
+// after the other; only then the check button appears, and until then the
+// back key does nothing. Closing leaves the popup line and hands over to the
+// tutorial's next-feature dispatcher and the game's popup checks.
+
+#include <any>
+#include <vector>
+
+#include "content/ui/GUIBase.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/sequence/Sequence.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+class PopupLevelUp : public GUIBase {
+ public:
+  // Where the icons stand with both rewards, with the gems alone, and the check button.
+  static inline const engine::Vector2 PlatformIconPosition{-255, 40};
+  static inline const engine::Vector2 GemIconPosition{255, 40};
+  static inline const engine::Vector2 GemIconAlonePosition{0, 40};
+  static inline const engine::Vector2 CheckButtonPosition{0, -375};
+  static constexpr float IconDelay = 0.3f;
+  static constexpr float IconGrowTime = 0.35f;
+
+  engine::Ref<engine::RectTransform> platformReward;
+  engine::Ref<engine::RectTransform> gemReward;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::UI::Button> checkButton;
+  // Optional: shows the new level number.
+  engine::Ref<engine::UI::Text> levelText;
+
+  // The popup-line action: parameters[0] is the new level (int).
+  void ShowLevel(const std::vector<std::any>& parameters);
+  void Show(int level);
+  void EscapeDo() override;
+  // Check button and back key.
+  void DoClose();
+  void Hide() override;
+
+  bool IsPlaying() const { return isPlaying; }
+  int ShownLevel() const { return shownLevel; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Sequence GrowIcons(bool withPlatforms);
+  void IconsGrown();
+
+  bool isPlaying = false;
+  bool bound_ = false;
+  int shownLevel = 0;
+  engine::SequenceHandle growing_;
+};

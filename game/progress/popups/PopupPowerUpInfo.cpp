@@ -1,0 +1,108 @@
+#include "game/progress/popups/PopupPowerUpInfo.h"
+
+#include "content/localization/LocalizationFonts.h"
+#include "content/localization/LocalizationSource.h"
+#include "content/resources/ResourceStation.h"
+#include "content/sound/MusicSystem.h"
+#include "content/tables/ItemTable.h"
+#include "engine/core/World.h"
+#include "framework/log/OVLog.h"
+#include "framework/save/PlayerDataSystem.h"
+#include "framework/utility/UsefullMethod.h"
+#include "game/field/GameSystem.h"
+#include "game/progress/ItemCountDisplay.h"
+#include "game/progress/popups/PopupPlacing.h"
+
+using Orvane::Framework::OVLog;
+
+namespace {
+
+// MaxAway adds this many hours of offline earnings per level.
+constexpr int kMaxAwayHoursPerLevel = 4;
+
+void PushFeedStack() { OVLog::Debug("PopupPowerUpInfo: feed stack push (no ad manager)"); }
+void PopFeedStack() { OVLog::Debug("PopupPowerUpInfo: feed stack pop (no ad manager)"); }
+void ShareScreenShot() { OVLog::Info("PopupPowerUpInfo: share ScreenShot.png (sharing is not available)"); }
+
+}  // namespace
+
+std::array<engine::Color, 3> PopupPowerUpInfo::RankLightColors() {
+  return {engine::Color{0, 0, 0, 0}, engine::Color{12 / 255.0f, 109 / 255.0f, 221 / 255.0f, 1},
+          engine::Color{139 / 255.0f, 0, 1, 1}};
+}
+
+void PopupPowerUpInfo::Awake() {
+  if (bound_) return;
+  bound_ = true;
+  if (auto* button = shareButton.Get())
+    button->onClick().Add(ENGINE_BIND(void(), this, PopupPowerUpInfo, Share));
+  if (auto* button = closeButton.Get())
+    button->onClick().Add(ENGINE_BIND(void(), this, PopupPowerUpInfo, DoClose));
+}
+
+std::string PopupPowerUpInfo::TipsOf(const std::string& feature, int level) {
+  if (feature == "MaxAway")
+    return OVLog::Format(LocalizationSource::Text("Gacha_MaxAway_Tips"), kMaxAwayHoursPerLevel * level);
+  if (feature == "BoxTime") return OVLog::Format(LocalizationSource::Text("Gacha_BoxTime_Tips"), level);
+  if (feature == "BoxLv") return OVLog::Format(LocalizationSource::Text("Gacha_BoxLv_Tips"), level);
+  return "";
+}
+
+void PopupPowerUpInfo::Show(const std::string& id) {
+  Awake();
+  GUIBase::Show();
+  PushFeedStack();
+  ID = id;
+  const ItemTable* items = ResourceStation::LoadJson<ItemTable>();
+  if (auto* icon = itemIcon.Get())
+    icon->SetSprite(ResourceStation::LoadAsset<SpritePtr>(eBundle::itemsprite, id));
+
+  const std::size_t rank = std::min<std::size_t>(items->Rank(id), rankPictures.size() - 1);
+  if (auto* outline = rankOutline.Get()) {
+    if (rankOutlines[rank]) outline->SetSprite(rankOutlines[rank]);
+    outline->SetNativeSize();
+  }
+  if (auto* light = rankLight.Get()) light->SetColor(RankLightColors()[rank]);
+  if (auto* picture = rankPicture.Get()) {
+    if (rankPictures[rank]) picture->SetSprite(rankPictures[rank]);
+    picture->gameObject()->SetActive(rank == 1 || rank == 2);
+  }
+
+  PlayerDataSystem* record = PlayerDataSystem::Instance();
+  const int level = record->CheckStateLevel(id);
+  if (auto* text = tipsText.Get()) {
+    text->SetText(TipsOf(items->Feature(id), level));
+    LocalizationFonts::ApplyTo(*text);
+  }
+  if (auto* text = levelText.Get()) text->SetText(OVLog::Format("Lv.{0}", level));
+  ItemCountDisplay::Of(level, record->GetItemCount(id)).ApplyTo(countSlider.Get(), countText.Get());
+  SetCaptureLook(false);
+}
+
+void PopupPowerUpInfo::Share() {
+  MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
+  SetCaptureLook(true);
+  ShareScreenShot();
+  SetCaptureLook(false);
+}
+
+void PopupPowerUpInfo::SetCaptureLook(bool capturing) {
+  if (auto* image = backdrop.Get())
+    image->SetColor(UsefullMethod::HexToColor(capturing ? BackdropCapture : BackdropShown));
+  popup_placing::SetActive(closeButton.Get(), !capturing);
+  popup_placing::SetActive(shareButton.Get(), !capturing);
+  if (auto* mark = logo.Get()) mark->SetActive(capturing);
+}
+
+void PopupPowerUpInfo::DoClose() {
+  MusicSystem::Instance()->PlaySound(SoundName::ButtonNo);
+  Hide();
+}
+
+void PopupPowerUpInfo::EscapeDo() { DoClose(); }
+
+void PopupPowerUpInfo::Hide() {
+  GUIBase::Hide();
+  if (auto* game = engine::World::Current().FindObjectOfType<GameSystem>()) game->ClosePopupCheck();
+  PopFeedStack();
+}

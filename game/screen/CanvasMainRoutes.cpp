@@ -1,0 +1,32 @@
+#include "game/screen/CanvasMainRoutes.h"
+
+#include "content/sound/MusicSystem.h"
+#include "content/ui/UIStation.h"
+#include "content/ui/aUIAttribute.h"
+#include "framework/log/OVLog.h"
+#include "game/field/GameSystem.h"
+#include "game/progress/popups/PopupState.h"
+
+using Orvane::Framework::OVLog;
+
+void CanvasMainRoutes::PlaySound(SoundName sound) { MusicSystem::Instance()->PlaySound(sound); }
+
+void CanvasMainRoutes::ShowPopup(eUI ui) {
+  if (ui == eUI::State) {
+    if (PopupState* popup = UIStation::Canvas<PopupState>()) popup->Show();
+    return;
+  }
+  LogNotInGame(std::string(aUIAttribute::GetFileName(ui)));
+}
+
+void CanvasMainRoutes::ShowRewardVideo(engine::Delegate<void()> /*onReward*/) {
+  LogNotInGame("the rewarded video (AdsSystem)");
+}
+
+void CanvasMainRoutes::StartSpeedUp() { GameSystem::Instance()->DoPlaySpeedUp(); }
+
+bool CanvasMainRoutes::BannerShow() { return false; }
+
+void CanvasMainRoutes::LogNotInGame(const std::string& what) {
+  OVLog::InfoFormat("CanvasMain: {0} is not in the game yet", what);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Where the main canvas sends what lies outside it: sounds, the popups its
+// buttons open, the rewarded video, the start of a speed-up on the play
+// field and the advert manager's banner state. The canvas only decides when;
+// this class decides how. The power-up state popup and the speed-up are the
+// game's own; popups and services the game does not have yet (the cat shop,
+// gacha, album, ad wheel, starter pack and speed-up popups, the rewarded
+// video, the banner state) are logged here and do nothing, so the canvas
+// already works in full and each route is filled in once its target exists.
+// Tests install a recording subclass.
+
+#include <string>
+
+#include "content/sound/SoundName.h"
+#include "content/ui/eUI.h"
+#include "engine/core/Delegate.h"
+
+class CanvasMainRoutes {
+ public:
+  virtual ~CanvasMainRoutes() = default;
+
+  // Plays the effect through the music system.
+  virtual void PlaySound(SoundName sound);
+  // Opens the popup of that identity (Shop, IAP, Album, State, DailyWheelNew, NoobPack, SpeedUp).
+  virtual void ShowPopup(eUI ui);
+  // Asks for a rewarded video; onReward runs only when the reward is granted.
+  virtual void ShowRewardVideo(engine::Delegate<void()> onReward);
+  // Starts the speed-up on the play field (the game system's DoPlaySpeedUp).
+  virtual void StartSpeedUp();
+  // Whether a banner advert is on screen now (the advert manager's bannerShow).
+  virtual bool BannerShow();
+
+ protected:
+  static void LogNotInGame(const std::string& what);
+};

@@ -1,0 +1,44 @@
+#include "game/screen/PopupQuit.h"
+
+#include "content/sound/MusicSystem.h"
+#include "content/ui/UIStation.h"
+#include "engine/app/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/log/OVLog.h"
+#include "game/field/GameSystem.h"
+
+using Orvane::Framework::OVLog;
+
+void PopupQuit::Awake() {
+  if (bound_) return;
+  bound_ = true;
+  if (auto* button = ButtonConfirm.Get())
+    button->onClick().Add(ENGINE_BIND(void(), this, PopupQuit, OnConfirm));
+  if (auto* button = ButtonX.Get()) button->onClick().Add(ENGINE_BIND(void(), this, PopupQuit, OnClose));
+}
+
+void PopupQuit::Show() {
+  GUIBase::Show();
+  if (auto* group = RectTransformPopupGroup.Get()) UIStation::Instance()->ShowPopupScale(group->transform());
+  // Feed advertisements come with the ad manager; until then a dialog only notes where they would go.
+  OVLog::Debug("PopupQuit: feed stack push (no ad manager)");
+}
+
+void PopupQuit::Hide() {
+  GUIBase::Hide();
+  if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
+  OVLog::Debug("PopupQuit: feed stack pop (no ad manager)");
+}
+
+void PopupQuit::EscapeDo() { OnClose(); }
+
+void PopupQuit::OnClose() {
+  MusicSystem::Instance()->PlaySound(SoundName::ButtonNo);
+  Hide();
+}
+
+void PopupQuit::OnConfirm() {
+  OVLog::Info("PopupQuit: the player quits");
+  if (engine::Engine::HasCurrent()) engine::Engine::Current().RequestQuit();
+}
