@@ -32,6 +32,18 @@ constexpr const char* kSystemFontFile = "/usr/share/fonts/truetype/wqy/wqy-micro
 constexpr const char* kFontBundle = "font";
 constexpr const char* kFontAsset = "ZCOOLKuaiLe-Regular";
 
+// Texts that no localisation gives a font (numbers, timers) draw with the game's one CJK font: the system's
+// copy when it is installed, else the font bundle's.
+void InstallDefaultFont() {
+  if (engine::UI::Text::defaultFont()) return;
+  std::shared_ptr<engine::Font> font;
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(kSystemFontFile, ignored))
+    font = engine::Font::FromFile(kSystemFontFile);
+  if (!font) font = engine::Template::Assets().Font(kFontBundle, kFontAsset);
+  engine::UI::Text::SetDefaultFont(font);
+}
+
 // Renders one template into a picture: no start-up sequence, no framework services, no saved state.
 int RunPreview(CommandLineOptions& options) {
   options.engine.headless = true;
@@ -39,14 +51,7 @@ int RunPreview(CommandLineOptions& options) {
   if (options.systemLanguage)
     engine::SystemLanguageInfo::SetOverride(engine::SystemLanguageInfo::FromLocale(*options.systemLanguage));
   engine::Engine engine(options.engine);
-  if (!engine::UI::Text::defaultFont()) {
-    std::shared_ptr<engine::Font> font;
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(kSystemFontFile, ignored))
-      font = engine::Font::FromFile(kSystemFontFile);
-    if (!font) font = engine::Template::Assets().Font(kFontBundle, kFontAsset);
-    engine::UI::Text::SetDefaultFont(font);
-  }
+  InstallDefaultFont();
   GameScenes::RegisterComponents();
   engine::TemplatePreview::Request request;
   request.source = *options.preview;
@@ -84,6 +89,7 @@ int GameApp::Main(const std::vector<std::string>& args) {
     engine::SystemLanguageInfo::SetOverride(engine::SystemLanguageInfo::FromLocale(*options.systemLanguage));
 
   engine::Engine engine(options.engine);
+  InstallDefaultFont();
   OVLog::Init(std::make_shared<Orvane::Framework::BrixLogger>());
   OVLog::Info("GameApp Init");
   FrameworkServices::Attach(engine);

@@ -195,8 +195,12 @@ void GameScenes::BuildMain() {
   CanvasMain* canvasMain = ResourceStation::Load<CanvasMain>(eBundle::ui, "CanvasMain", nullptr);
   if (!canvasMain) OVLog::Error("GameScenes: the template CanvasMain of the ui bundle gives no main canvas");
   engine::Transform* mainScreen = canvasMain ? canvasMain->transform() : nullptr;
-  BoxCloner* cloner =
-      mainScreen ? ResourceStation::Load<BoxCloner>(eBundle::element, "BoxCloner", mainScreen) : nullptr;
+  // The machine sits in the bottom menu, which lifts with a banner advert; it keeps its laid-out place there.
+  engine::RectTransform* menuRect = mainScreen ? canvasMain->RectTransMenuContainer.Get() : nullptr;
+  engine::Transform* menu = menuRect ? menuRect->transform() : mainScreen;
+  engine::GameObject* clonerObject =
+      menu ? ResourceStation::LoadTemplate(eBundle::element, "BoxCloner", menu) : nullptr;
+  BoxCloner* cloner = clonerObject ? clonerObject->GetComponent<BoxCloner>() : nullptr;
   if (mainScreen && !cloner)
     OVLog::Error("GameScenes: the template BoxCloner of the element bundle gives no box cloner");
   // The cat hand menu is a shell until its own screen exists: the hub's calls to it do nothing.
