@@ -1,0 +1,157 @@
+// Frames of the real main scene with a full tower: all 46 platforms hold a cat, speed-up runs, the
+// income loop pays, the box cloner counts and the HUD counts its values up. The scene is built by the
+// game's own start-up from the shipped bundles (next to this program, as for the game), then filled.
+//
+// BM_MainSceneFrame: one simulated frame (update, sequences, tweens, saves), no drawing.
+// BM_MainSceneDrawnFrame/W/H: the same frame drawn into the software target at W x H.
+// BM_MainSceneHour: 162,000 simulated frames, one hour of play at 45 frames per second.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/resources/ResourceStation.h"
+#include "content/tables/CatTable.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Console.h"
+#include "engine/platform/AppPaths.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/time/GameClock.h"
+#include "engine/time/TimeSpan.h"
+#include "framework/log/OVLog.h"
+#include "framework/save/PlayerDataSystem.h"
+#include "game/boot/FrameworkServices.h"
+#include "game/boot/GameScenes.h"
+#include "game/field/GameSystem.h"
+#include "game/field/platform/Platform.h"
+#include "game/field/platform/PlatformManager.h"
+#include "game/progress/tutorial/TutorialSystem.h"
+#include "services/login/SceneLoader.h"
+
+namespace {
+
+constexpr int kMaxLevel = 35;
+constexpr std::int64_t kFramesPerHour = 45 * 3600;
+// The tips a player has reached by the time the tower is full: the tutorial is over and the cloner counts.
+constexpr eFeatureTip kGrownUpTips[] = {
+    eFeatureTip::Finished_T1, eFeatureTip::ClickBoxCloner, eFeatureTip::CatLv2,
+    eFeatureTip::CatLv3,      eFeatureTip::CatLv4,         eFeatureTip::CatLv5,
+    eFeatureTip::CatLv6,      eFeatureTip::CatLv7,         eFeatureTip::CatLv8};
+
+class FullTower {
+ public:
+  FullTower() {
+    // The benchmark's own lines only: the game's log would measure the console.
+    engine::Console::SetSink([](engine::LogType, std::string_view) {});
+    engine::EngineConfig config;
+    config.headless = true;
+    config.memoryPreferences = true;
+    config.seed = 1;
+    config.contentDir = engine::AppPaths::ExecutableDir();
+    engine_ = std::make_unique<engine::Engine>(config);
+    FrameworkServices::Attach(*engine_);
+    GameScenes::Register(engine_->world());
+    engine_->world().LoadSceneNow(GameScenes::Startup);
+    for (int frame = 0;
+         frame < 3000 && (SceneLoader::Initializing || engine_->world().ActiveSceneIndex() != 1); ++frame)
+      engine_->RunFrame();
+    if (SceneLoader::Initializing) {
+      std::fprintf(stderr, "MainSceneBench: the main scene did not start (bundles beside the program?)\n");
+      return;
+    }
+    Grow();
+    for (int frame = 0; frame < 90; ++frame) engine_->RunFrame();
+    ready_ = true;
+  }
+
+  bool ready() const { return ready_; }
+  engine::Engine& engine() { return *engine_; }
+  int platforms() const { return static_cast<int>(PlatformManager::Instance()->AllPlatforms().size()); }
+
+  // Keeps the speed-up running however long the benchmark runs.
+  void KeepSpeedUp() {
+    PlayerDataSystem::Instance()->SetSpeedUpEndTime(engine::GameClock().Now() +
+                                                    engine::TimeSpan::FromMinutes(50));
+  }
+
+ private:
+  // The tower of the highest level, a cat on every platform, the tutorial done and speed-up on.
+  void Grow() {
+    TutorialSystem& tutorial = *TutorialSystem::Instance();
+    tutorial.SetCurrStep(eTutorialStep::Finished_T1);
+    for (eFeatureTip tip : kGrownUpTips) tutorial.TouchTip(tip);
+    PlatformManager& manager = *PlatformManager::Instance();
+    for (int level = 2; level <= kMaxLevel; ++level) manager.AddNewPlatforms(level);
+    // Twenty kinds, so the cats pay different amounts and play different figures.
+    const std::vector<std::string>& kinds = ResourceStation::LoadJson<CatTable>()->GetListID();
+    std::size_t kind = 0;
+    for (Platform* platform : manager.AllPlatforms()) {
+      if (platform->IsEmpty() && !kinds.empty())
+        manager.CloneCat(platform, kinds[kind++ % std::min<std::size_t>(20, kinds.size())], 0, false);
+    }
+    GameSystem::Instance()->SetBoxClonerSetNowState();
+    KeepSpeedUp();
+    GameSystem::Instance()->DoPlaySpeedUp();
+  }
+
+  std::unique_ptr<engine::Engine> engine_;
+  bool ready_ = false;
+};
+
+FullTower& Scene() {
+  static FullTower scene;  // built once: building it takes far longer than any measured frame
+  return scene;
+}
+
+void BM_MainSceneFrame(benchmark::State& state) {
+  FullTower& scene = Scene();
+  if (!scene.ready()) {
+    state.SkipWithError("the main scene did not start");
+    return;
+  }
+  scene.KeepSpeedUp();
+  for (auto _ : state) scene.engine().RunFrame();
+  state.counters["platforms"] = scene.platforms();
+}
+BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MainSceneDrawnFrame(benchmark::State& state) {
+  FullTower& scene = Scene();
+  if (!scene.ready()) {
+    state.SkipWithError("the main scene did not start");
+    return;
+  }
+  scene.KeepSpeedUp();
+  auto target = engine::RenderTarget::CreateOffscreen(static_cast<int>(state.range(0)),
+                                                      static_cast<int>(state.range(1)));
+  engine::RenderSystem& render = *engine::RenderSystem::Current();
+  render.Render(*target);  // the first draw uploads textures and rasterises the texts
+  for (auto _ : state) {
+    scene.engine().RunFrame();
+    render.Render(*target);
+  }
+}
+BENCHMARK(BM_MainSceneDrawnFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_MainSceneHour(benchmark::State& state) {
+  FullTower& scene = Scene();
+  if (!scene.ready()) {
+    state.SkipWithError("the main scene did not start");
+    return;
+  }
+  for (auto _ : state) {
+    for (std::int64_t frame = 0; frame < kFramesPerHour; ++frame) {
+      if (frame % 45000 == 0) scene.KeepSpeedUp();
+      scene.engine().RunFrame();
+    }
+  }
+}
+BENCHMARK(BM_MainSceneHour)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
