@@ -45,6 +45,8 @@ RenderTarget::RenderTarget(void* renderer, void* ownedSurface)
       texts_(std::make_unique<TextTextureCache>(*this)) {}
 
 RenderTarget::~RenderTarget() {
+  // Queued drawing would read textures about to go; nothing can see it any more.
+  if (raster_) raster_->Discard();
   // Textures go before the renderer that owns them.
   texts_.reset();
   textures_.reset();
@@ -162,6 +164,10 @@ void RenderTarget::DrawTexture(const Texture& texture, const TextureDraw& draw) 
   }
 }
 
+void RenderTarget::Flush() {
+  if (raster_) raster_->Flush();
+}
+
 void RenderTarget::PushClipRect(const RectInt& rect) {
   clips_.push_back(clipRect().Intersect(rect));
   ApplyClip();
@@ -197,6 +203,7 @@ void RenderTarget::ApplyClip() {
 
 std::shared_ptr<Image> RenderTarget::ReadPixels() const {
   if (surface_) {
+    raster_->Flush();
     const SDL_Surface* s = AsSurface(surface_);
     SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!copy) {
@@ -250,6 +257,7 @@ void RenderTarget::BeginFrame() {
 }
 
 void RenderTarget::EndFrame() {
+  Flush();
   if (!clips_.empty()) {
     Console::LogWarning("A clip rectangle was still pushed at the end of the draw");
     clips_.clear();

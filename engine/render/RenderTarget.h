@@ -79,7 +79,12 @@ class RenderTarget {
 
   // The render system brackets each full draw: clipping is reset, unused uploads let go.
   void BeginFrame();
+  // Also writes what is still queued (see Flush).
   void EndFrame();
+  // An offscreen target queues its drawing and writes it in bands of rows that stay in the processor's
+  // cache; this writes what is queued now. Reading the pixels, ending the frame and letting go of a
+  // texture do it themselves.
+  void Flush();
   // Full draws begun so far.
   std::uint64_t frame() const { return frame_; }
   // Textured quads and rectangles drawn since the frame began.

@@ -37,6 +37,8 @@ Texture::Texture(void* native, bool inMemory, int width, int height, RenderTarge
 
 Texture::~Texture() {
   if (inMemory_) {
+    // The offscreen target may still have drawing of these pixels queued.
+    if (!targetLife_.expired()) target_->Flush();
     SDL_FreeSurface(static_cast<SDL_Surface*>(native_));
   } else if (!targetLife_.expired()) {  // a destroyed renderer already freed its textures
     SDL_DestroyTexture(static_cast<SDL_Texture*>(native_));

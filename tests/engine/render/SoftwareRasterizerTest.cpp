@@ -43,6 +43,18 @@ std::uint32_t Expected(std::uint32_t texel, std::uint32_t under) {
   return out;
 }
 
+// A premultiplied texel times a tint (whose colour is scaled by its alpha), computed in floating point.
+std::uint32_t Tinted(std::uint32_t texel, Color32 tint) {
+  const double a = tint.a / 255.0;
+  const double factor[4] = {tint.b / 255.0 * a, tint.g / 255.0 * a, tint.r / 255.0 * a, a};  // b, g, r, a
+  std::uint32_t out = 0;
+  for (int i = 0; i < 4; ++i) {
+    const double v = static_cast<double>((texel >> (8 * i)) & 0xFF) * factor[i];
+    out |= static_cast<std::uint32_t>(std::lround(v)) << (8 * i);
+  }
+  return out;
+}
+
 bool Close(std::uint32_t a, std::uint32_t b) {
   for (int shift = 0; shift < 32; shift += 8) {
     const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
@@ -79,6 +91,7 @@ TEST(SoftwareRasterizerTest, QuadsMatchTexelByTexelSampling) {
     bool flipX, flipY;
     RectInt clip;
     bool withSpans;
+    Color32 tint{255, 255, 255, 255};
   };
   const std::vector<Case> cases = {
       {"one to one", {0, 0, 12, 6}, {3, 2, 12, 6}, false, false, {0, 0, 40, 30}, true},
@@ -89,6 +102,19 @@ TEST(SoftwareRasterizerTest, QuadsMatchTexelByTexelSampling) {
       {"a region", {3, 1, 7, 4}, {0, 0, 20, 11}, true, false, {0, 0, 40, 30}, true},
       {"clipped and off the edge", {0, 0, 12, 6}, {-5, 20, 30, 14}, false, false, {2, 3, 30, 25}, true},
       {"without spans", {0, 0, 12, 6}, {2, 3, 29, 13}, true, false, {0, 0, 40, 30}, false},
+      {"mirrored at its own size", {0, 0, 12, 6}, {3, 2, 12, 6}, true, false, {0, 0, 40, 30}, true},
+      {"shrunk a little", {0, 0, 12, 6}, {1, 2, 10, 5}, false, false, {0, 0, 40, 30}, true},
+      {"shrunk a little and mirrored", {0, 0, 12, 6}, {1, 2, 10, 5}, true, true, {0, 0, 40, 30}, true},
+      {"stretched tall", {0, 0, 12, 6}, {0, 0, 13, 29}, false, false, {0, 0, 40, 30}, true},
+      {"tinted", {0, 0, 12, 6}, {1, 1, 31, 17}, false, false, {0, 0, 40, 30}, true, {255, 128, 0, 200}},
+      {"tinted at its own size",
+       {0, 0, 12, 6},
+       {3, 2, 12, 6},
+       false,
+       false,
+       {0, 0, 40, 30},
+       true,
+       {90, 200, 255, 255}},
   };
   for (const Case& c : cases) {
     const int w = 40, h = 30;
@@ -103,7 +129,10 @@ TEST(SoftwareRasterizerTest, QuadsMatchTexelByTexelSampling) {
     q.destination = c.destination;
     q.flipX = c.flipX;
     q.flipY = c.flipY;
+    q.tint = c.tint;
     raster.Draw(c.clip, texture, q);
+    EXPECT_EQ(target, before) << c.name << ": drawing waits for Flush";
+    raster.Flush();
     const RectInt& d = c.destination;
     const RectInt& s = c.source;
     int mismatches = 0;
@@ -116,7 +145,8 @@ TEST(SoftwareRasterizerTest, QuadsMatchTexelByTexelSampling) {
           int v = static_cast<int>(std::floor((y - d.y + 0.5) * s.height / d.height));
           if (c.flipX) u = s.width - 1 - u;
           if (c.flipY) v = s.height - 1 - v;
-          want = Expected(texels[static_cast<std::size_t>((s.y + v) * tw + s.x + u)], before[i]);
+          want =
+              Expected(Tinted(texels[static_cast<std::size_t>((s.y + v) * tw + s.x + u)], c.tint), before[i]);
         }
         if (!Close(target[i], want)) ++mismatches;
       }
@@ -133,6 +163,7 @@ TEST(SoftwareRasterizerTest, FillsReplaceOrBlendWithinTheClip) {
   const std::uint32_t halfBlue = SoftwareRasterizer::Premultiply({0, 0, 255, 128});
   raster.Fill({0, 0, w, h}, {-5, -5, 50, 50}, red, false);
   raster.Fill({2, 0, 4, h}, {0, 1, w, 2}, halfBlue, true);
+  raster.Flush();
   const auto at = [&](int x, int y) {
     return SoftwareRasterizer::Unpremultiply(target[static_cast<std::size_t>(y * w + x)]);
   };
@@ -141,6 +172,63 @@ TEST(SoftwareRasterizerTest, FillsReplaceOrBlendWithinTheClip) {
   EXPECT_NEAR(at(3, 1).r, 127, 1);
   EXPECT_NEAR(at(3, 1).b, 128, 1);
   EXPECT_EQ(at(3, 3), (Color32{255, 0, 0, 255})) << "outside the area";
+}
+
+TEST(SoftwareRasterizerTest, QueuedDrawingLandsInItsOrderAcrossBandsOfRows) {
+  // 64 pixels wide, so a band is a few hundred rows and these quads cross band edges.
+  const int w = 64, h = 1100;
+  std::vector<std::uint32_t> target(static_cast<std::size_t>(w * h), 0);
+  SoftwareRasterizer raster({target.data(), w, h, w});
+  const int tw = 12, th = 6;
+  auto texels = TestTexels(tw, th);
+  const auto rows = SoftwareRasterizer::MeasureRows({texels.data(), tw, th, tw});
+  const PixelView texture{texels.data(), tw, th, tw, rows.data()};
+  const std::uint32_t ground = SoftwareRasterizer::Premultiply({30, 60, 90, 255});
+  const std::uint32_t veil = SoftwareRasterizer::Premultiply({250, 250, 0, 100});
+  struct Quad {
+    RectInt destination;
+    bool flipX;
+    Color32 tint;
+  };
+  const std::vector<Quad> quads = {{{0, 100, 40, 900}, false, {255, 255, 255, 255}},
+                                   {{20, 400, 44, 660}, true, {255, 255, 255, 255}},
+                                   {{-6, 300, 30, 500}, false, {120, 255, 40, 180}}};
+  raster.Fill({0, 0, w, h}, {0, 0, w, h}, ground, false);
+  for (const Quad& quad : quads) {
+    RasterQuad q;
+    q.source = {0, 0, tw, th};
+    q.destination = quad.destination;
+    q.flipX = quad.flipX;
+    q.tint = quad.tint;
+    raster.Draw({0, 0, w, h}, texture, q);
+  }
+  raster.Fill({0, 0, w, h}, {10, 200, 30, 800}, veil, true);
+  raster.Flush();
+
+  int mismatches = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t want = ground;
+      for (const Quad& quad : quads) {
+        const RectInt& d = quad.destination;
+        if (!d.Contains(x, y)) continue;
+        int u = static_cast<int>(std::floor((x - d.x + 0.5) * tw / d.width));
+        const int v = static_cast<int>(std::floor((y - d.y + 0.5) * th / d.height));
+        if (quad.flipX) u = tw - 1 - u;
+        want = Expected(Tinted(texels[static_cast<std::size_t>(v * tw + u)], quad.tint), want);
+      }
+      if (RectInt{10, 200, 30, 800}.Contains(x, y)) want = Expected(veil, want);
+      if (!Close(target[static_cast<std::size_t>(y * w + x)], want)) ++mismatches;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+
+  // What is discarded is never written.
+  const auto drawn = target;
+  raster.Fill({0, 0, w, h}, {0, 0, w, h}, veil, true);
+  raster.Discard();
+  raster.Flush();
+  EXPECT_EQ(target, drawn);
 }
 
 TEST(SoftwareRasterizerTest, PremultipliedColoursRoundTrip) {
