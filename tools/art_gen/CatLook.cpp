@@ -187,7 +187,7 @@ constexpr std::array<std::array<DecoRow, 3>, 40> kDecorations{{
     {{{Shape::Halo, "B9A8F0", "FFE9FF"},
       {Shape::Cape, "3E2F6A", "B9A8F0"},
       {Shape::Orb, "7FE0F0", "B068D8"}}},
-    {{{Shape::Medal, "FFD24D", "E0A030"},
+    {{{Shape::Crown, "FFD24D", "E0505A"},
       {Shape::Bib, "E0505A", "FFD24D"},
       {Shape::Hammer, "E0505A", "FFD24D"}}},
 }};

@@ -258,29 +258,49 @@ void Head(const Ctx& c) {
       Circle(cr, 0.5 * u, top - 0.02 * u, 0.09 * u);
       c.Fill(c.d.detail);
       break;
-    case Shape::Headdress:
-      RoundedPolygon(cr,
-                     {{-0.75 * u, top - 0.6 * u},
-                      {-0.95 * u, top - 1.25 * u},
-                      {-0.6 * u, top - 1.2 * u},
-                      {-0.5 * u, top + 0.2 * u},
-                      {0.5 * u, top + 0.2 * u},
-                      {0.6 * u, top - 1.2 * u},
-                      {0.95 * u, top - 1.25 * u},
-                      {0.75 * u, top - 0.6 * u},
-                      {0.7 * u, top + 0.1 * u},
-                      {0, top + 0.4 * u},
-                      {-0.7 * u, top + 0.1 * u}},
-                     0.08 * u);
-      c.Fill(c.d.main);
-      for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, -0.6 * u, top + (0.05 - 0.2 * i) * u);
-        cairo_line_to(cr, 0.6 * u, top + (0.05 - 0.2 * i) * u);
-        Stroke(cr, c.d.detail, 0.05 * u);
+    case Shape::Headdress: {
+      // A striped nemes: a cap over the crown that ends above the brows, and two lappets falling
+      // beside the cheeks, so eyes, nose and mouth stay clear.
+      const double brow = c.g.leftEye.y + 0.3 * u;
+      auto cap = [&] {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, -0.72 * u, brow - 0.04 * u);
+        cairo_curve_to(cr, -0.8 * u, top + 0.18 * u, -0.4 * u, top + 0.34 * u, 0, top + 0.34 * u);
+        cairo_curve_to(cr, 0.4 * u, top + 0.34 * u, 0.8 * u, top + 0.18 * u, 0.72 * u, brow - 0.04 * u);
+        cairo_curve_to(cr, 0.4 * u, brow + 0.1 * u, -0.4 * u, brow + 0.1 * u, -0.72 * u, brow - 0.04 * u);
+        cairo_close_path(cr);
+        for (int side = -1; side <= 1; side += 2)
+          RoundedPolygon(cr,
+                         {{side * 0.66 * u, brow + 0.02 * u},
+                          {side * 0.96 * u, brow - 0.1 * u},
+                          {side * 1.04 * u, c.g.neck.y - 0.05 * u},
+                          {side * 0.78 * u, c.g.neck.y - 0.05 * u},
+                          {side * 0.74 * u, brow - 0.35 * u}},
+                         0.08 * u);
+      };
+      cap();
+      FillSoft(cr, c.d.main);
+      cairo_save(cr);
+      cairo_clip(cr);
+      for (double y = c.g.neck.y; y < top + 0.4 * u; y += 0.16 * u) {
+        cairo_move_to(cr, -1.1 * u, y);
+        cairo_line_to(cr, 1.1 * u, y);
+        Stroke(cr, c.d.detail, 0.055 * u);
       }
-      Circle(cr, 0, top + 0.18 * u, 0.08 * u);
+      cairo_restore(cr);
+      cap();
+      Outline(cr, c.line());
+      // The brow band and the jewel over it.
+      cairo_move_to(cr, -0.7 * u, brow - 0.02 * u);
+      cairo_curve_to(cr, -0.4 * u, brow + 0.11 * u, 0.4 * u, brow + 0.11 * u, 0.7 * u, brow - 0.02 * u);
+      Stroke(cr, palette::kOutline, 0.09 * u + 2 * c.line());
+      cairo_move_to(cr, -0.7 * u, brow - 0.02 * u);
+      cairo_curve_to(cr, -0.4 * u, brow + 0.11 * u, 0.4 * u, brow + 0.11 * u, 0.7 * u, brow - 0.02 * u);
+      Stroke(cr, c.d.detail, 0.09 * u);
+      Circle(cr, 0, brow + 0.18 * u, 0.09 * u);
       c.Fill(c.d.detail);
       break;
+    }
     case Shape::Antenna:
       cairo_move_to(cr, 0, top - 0.05 * u);
       cairo_line_to(cr, 0.1 * u, top + 0.5 * u);

@@ -65,7 +65,41 @@ json Effect(const std::string& name, const std::string& sprite, json settings, c
                                        {"sortingOrder", 10}}})}};
 }
 
+// A soft round puff of smoke: three overlapping blobs fading out to the edge.
+Picture SmokePuff() {
+  Picture p = Picture::World(96, 96, 64, 0.5, 0.5);
+  cairo_t* cr = p.cr();
+  const Point blobs[] = {{-0.2, -0.08}, {0.18, -0.1}, {0, 0.16}};
+  for (const Point& b : blobs) {
+    cairo_pattern_t* puff = cairo_pattern_create_radial(b.x, b.y, 0, b.x, b.y, 0.45);
+    cairo_pattern_add_color_stop_rgba(puff, 0, 1, 1, 1, 0.85);
+    cairo_pattern_add_color_stop_rgba(puff, 0.6, 1, 1, 1, 0.6);
+    cairo_pattern_add_color_stop_rgba(puff, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, puff);
+    cairo_arc(cr, b.x, b.y, 0.45, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(puff);
+  }
+  return p;
+}
+
+// A soft glowing dot for trails and shimmer.
+Picture GlowDot() {
+  Picture p = Picture::World(64, 64, 64, 0.5, 0.5);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 0.5);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(glow, 0.35, 1, 1, 1, 0.7);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+  cairo_set_source(p.cr(), glow);
+  cairo_arc(p.cr(), 0, 0, 0.5, 0, 2 * kPi);
+  cairo_fill(p.cr());
+  cairo_pattern_destroy(glow);
+  return p;
+}
+
 void MakeParticles(AssetSink& sink) {
+  sink.Sprite("particle", "fx_smoke", SmokePuff(), "effects");
+  sink.Sprite("particle", "fx_glow", GlowDot(), "effects");
   sink.Sprite("particle", "fx_sparkle", Sparkle(), "effects");
   sink.Sprite("particle", "fx_star", StarPiece(), "effects");
   sink.Sprite("particle", "fx_ring", Ring(), "effects");
@@ -206,8 +240,9 @@ json Finger() {
       {"children", parts}};
 }
 
-// The balloon cat: a ninja cat hanging from three balloons.
-Picture BalloonCat() {
+// The balloon cat: a ninja cat hanging from three balloons (or the balloons alone, for the
+// template that shows its cat as a separate picture).
+Picture BalloonCat(bool withCat = true) {
   Picture p = Picture::Icon(320, 420, 1.0);
   cairo_t* cr = p.cr();
   const Rgba balloons[] = {palette::kPink, palette::kSky, palette::kLemon};
@@ -222,6 +257,7 @@ Picture BalloonCat() {
     Paint(cr, balloons[i], 0.02);
     Gloss(cr, tops[i].x - 0.07, tops[i].y + 0.08, 0.04, 0.06);
   }
+  if (!withCat) return p;
   cairo_translate(cr, 0, -0.95);
   const CatGeometry g = CatGeometry::ForHeight(0.95);
   DrawCat(cr, g, LookFor(17));
@@ -245,6 +281,7 @@ void MakeEffects(AssetSink& sink) {
   sink.Sprite("other", "FingerRing", TapRing(), "effects");
   sink.Json("other", "FingerClick", Finger());
   sink.Sprite("other", "NinjaCatBalloon", BalloonCat(), "effects");
+  sink.Sprite("other", "NinjaCatBalloons", BalloonCat(false), "effects");
   sink.Json("element", "NinjaCatFigure", BalloonFigure());
 }
 

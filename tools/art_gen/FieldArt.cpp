@@ -1,5 +1,6 @@
 #include "tools/art_gen/FieldArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -111,37 +112,89 @@ void PlateBack(cairo_t* cr, int plate) {
   }
 }
 
+// A light rim along the top and a soft shade along the bottom, inside the plate's outline, so
+// every plate reads as a rounded solid rather than a flat cut-out.
+void PlateShading(cairo_t* cr, int plate) {
+  double x0, y0, x1, y1;
+  PlatePath(cr, plate);
+  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_save(cr);
+  cairo_clip(cr);
+  const double h = y1 - y0;
+  cairo_pattern_t* shade = cairo_pattern_create_linear(0, y0, 0, y1);
+  cairo_pattern_add_color_stop_rgba(shade, 0, 0.55, 0.36, 0.25, 0.28);
+  cairo_pattern_add_color_stop_rgba(shade, 0.45, 0.55, 0.36, 0.25, 0);
+  cairo_pattern_add_color_stop_rgba(shade, 0.8, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(shade, 1, 1, 1, 1, 0.55);
+  cairo_set_source(cr, shade);
+  cairo_paint(cr);
+  cairo_pattern_destroy(shade);
+  // A highlight streak on the upper left.
+  RoundedRect(cr, x0 + (x1 - x0) * 0.28, y1 - h * 0.22, (x1 - x0) * 0.3, std::max(h * 0.12, 0.06), 0.05);
+  SetColor(cr, WithAlpha(palette::kWhite, 0.7));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// A row of stitches (short dashes) along a path given as a polyline.
+void Stitches(cairo_t* cr, double x0, double y, double x1, double sag) {
+  const double dash[] = {0.16, 0.12};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_move_to(cr, x0, y);
+  cairo_curve_to(cr, x0 / 2, y - sag, x1 / 2, y - sag, x1, y);
+  Stroke(cr, WithAlpha(palette::kWhite, 0.95), 0.07);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 void PlateDetail(cairo_t* cr, int plate) {
   switch (plate) {
-    case 1:
-      Ellipse(cr, 0, -0.15, 1.6, 0.22);
-      Stroke(cr, WithAlpha(palette::kWhite, 0.8), 0.06);
+    case 1:  // a quilted cushion with a button in the middle
+      Stitches(cr, -1.85, -0.3, 1.85, 0.25);
+      Circle(cr, -1.1, -0.45, 0.07);
+      Circle(cr, 1.1, -0.45, 0.07);
+      SetColor(cr, WithAlpha(kPlateTrim, 0.9));
+      cairo_fill(cr);
       break;
-    case 2:
+    case 2:  // nail heads at both ends of the board
     case 5:
-      for (int i = -1; i <= 1; ++i) {
-        cairo_move_to(cr, i * 1.3 - 0.5, -0.35);
-        cairo_line_to(cr, i * 1.3 + 0.3, -0.35);
-        Stroke(cr, WithAlpha(kPlateTrim, 0.9), 0.05);
+      for (int side = -1; side <= 1; side += 2) {
+        Circle(cr, side * 1.85, -0.36, 0.08);
+        Paint(cr, kPlateTrim, kLine * 0.6, 0);
       }
       break;
-    case 3:
-      for (int i = -2; i <= 2; ++i) {
-        cairo_move_to(cr, 0, -0.95);
-        cairo_line_to(cr, i * 0.95, -0.02);
-        Stroke(cr, WithAlpha(kPlateTrim, 0.9), 0.05);
+    case 3:  // scallops along the fan's rim
+      for (int i = 0; i < 7; ++i) {
+        const double x = -1.95 + i * 0.65;
+        Circle(cr, x, -0.12, 0.14);
+        SetColor(cr, WithAlpha(palette::kWhite, 0.75));
+        cairo_fill(cr);
       }
       break;
-    case 7:
-      Ellipse(cr, 2.1, -0.45, 0.32, 0.42);
-      FillFlat(cr, Darken(kPlateWood, 0.3));
-      Outline(cr, kLine);
+    case 4:  // the cloth's hem
+      Stitches(cr, -1.9, 0.28, 1.9, 0.62);
       break;
-    case 8:
-      for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, -1.8 + i * 0.2, -0.15 - i * 0.2);
-        cairo_curve_to(cr, -0.6, -0.35 - i * 0.2, 0.6, -0.35 - i * 0.2, 1.8 - i * 0.2, -0.15 - i * 0.2);
-        Stroke(cr, WithAlpha(kPlateTrim, 0.9), 0.06);
+    case 6:  // a stitched rim on the round base
+      Stitches(cr, -1.7, -0.3, 1.7, 0.2);
+      break;
+    case 7:  // stripes round the tube
+      for (int i = -2; i <= 1; ++i) {
+        RoundedRect(cr, i * 0.9 + 0.2, -0.45, 0.26, 0.88, 0.1);
+        SetColor(cr, WithAlpha(palette::kWhite, 0.55));
+        cairo_fill(cr);
+      }
+      break;
+    case 8:  // twigs woven into the nest
+      for (int i = 0; i < 7; ++i) {
+        const double x = -1.6 + i * 0.53;
+        cairo_move_to(cr, x - 0.25, -0.15 - 0.1 * (i % 2));
+        cairo_line_to(cr, x + 0.25, -0.45 + 0.1 * (i % 2));
+        Stroke(cr, WithAlpha(palette::kWoodDark, 0.55), 0.06);
+      }
+      break;
+    case 9:  // rope knots where the ropes hold the seat
+      for (int side = -1; side <= 1; side += 2) {
+        Circle(cr, side * 1.5, -0.05, 0.14);
+        Paint(cr, kPlateTrim, kLine * 0.7, 0);
       }
       break;
     default:
@@ -284,18 +337,54 @@ void DrawPlate(cairo_t* cr, int plate, int layer) {
   if (layer == 0) {
     PlateBack(cr, plate);
     PlatePath(cr, plate);
-    Paint(cr, plate == 8 ? Hex("EBC9A0") : kPlateWood, kLine);
+    FillSoft(cr, plate == 8 ? Hex("EBC9A0") : kPlateWood, 0.3);
+    cairo_new_path(cr);
+    PlateShading(cr, plate);
     PlateDetail(cr, plate);
+    PlatePath(cr, plate);
+    Outline(cr, kLine);
     return;
   }
   switch (plate) {
-    case 4:  // the hammock's net
-      for (int i = -4; i <= 4; ++i) {
-        cairo_move_to(cr, i * 0.45, 0.45 - 0.6 * std::cos(i / 4.5 * kPi / 2));
-        cairo_line_to(cr, i * 0.45 + 0.25, 0.2 - 0.55 * std::cos(i / 4.5 * kPi / 2));
-        Stroke(cr, WithAlpha(palette::kWhite, 0.9), 0.05);
+    case 4: {  // the hammock's net in front of the cat: a rope rim and a diamond mesh below it
+      auto netArea = [cr] {
+        cairo_move_to(cr, -2.2, 0.5);
+        cairo_curve_to(cr, -1.2, -0.25, 1.2, -0.25, 2.2, 0.5);
+        cairo_curve_to(cr, 1.2, -0.75, -1.2, -0.75, -2.2, 0.5);
+        cairo_close_path(cr);
+      };
+      netArea();
+      SetColor(cr, WithAlpha(palette::kWhite, 0.25));
+      cairo_fill_preserve(cr);
+      cairo_save(cr);
+      cairo_clip(cr);
+      for (int pass = 0; pass < 2; ++pass) {
+        for (int i = -8; i <= 8; ++i) {
+          for (int dir = -1; dir <= 1; dir += 2) {
+            cairo_move_to(cr, i * 0.45 - 1.2 * dir, 0.7);
+            cairo_line_to(cr, i * 0.45 + 1.2 * dir, -0.9);
+          }
+        }
+        if (pass == 0)
+          Stroke(cr, palette::kOutline, 0.13);
+        else
+          Stroke(cr, Hex("FFF4E6"), 0.07);
+      }
+      cairo_restore(cr);
+      for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, -2.2, 0.5);
+        cairo_curve_to(cr, -1.2, -0.25, 1.2, -0.25, 2.2, 0.5);
+        Stroke(cr, pass == 0 ? palette::kOutline : kPlateTrim, pass == 0 ? 0.2 + 2 * kLine : 0.2);
+      }
+      for (int i = -2; i <= 2; ++i) {
+        const double t = (i + 2.5) / 5.0;
+        const double x = -2.2 + 4.4 * t;
+        const double y = 0.5 - 0.75 * 4 * t * (1 - t) * 0.75;
+        Circle(cr, x, y, 0.12);
+        Paint(cr, Hex("F7B7C3"), kLine * 0.7, 0);
       }
       break;
+    }
     case 5:
       Bars(cr, 2.05, 3.6, false);
       break;
@@ -303,9 +392,11 @@ void DrawPlate(cairo_t* cr, int plate, int layer) {
       Bars(cr, 2.05, 3.6, true);
       break;
     case 7:  // the tube's rim in front
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, 0, -0.45, 2.3, kPi * 1.1, kPi * 1.9);
-      Stroke(cr, WithAlpha(palette::kWhite, 0.6), 0.08);
+      for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, -0.45, 2.3, kPi * 1.12, kPi * 1.88);
+        Stroke(cr, pass == 0 ? palette::kOutline : kPlateTrim, pass == 0 ? 0.16 + 2 * kLine : 0.16);
+      }
       break;
     case 8:  // the nest's rim
       Ellipse(cr, 0, 0.1, 2.1, 0.28);

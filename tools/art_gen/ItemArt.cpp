@@ -197,10 +197,10 @@ void MakeItems(const ContentTables& tables, AssetSink& sink) {
       const CatLook look = LookFor(level);
       const DecorationLook deco = DecorationFor(level, k);
       FitInto(
-          p, [&](cairo_t* c) { DrawDecoration(c, CatGeometry::ForHeight(2.6), look, deco, false); }, 0.08);
+          p, [&](cairo_t* c) { DrawDecoration(c, CatGeometry::ForHeight(2.6), look, deco, false); }, 0.14);
+      RankBadge(cr, 0.7, -0.7, 0.26, item.rank, kLine * 0.8);
     } else {
-      Circle(cr, 0, 0, 0.7);
-      Paint(cr, RankColor(item.rank), kLine);
+      RankBadge(cr, 0, 0, 0.7, item.rank, kLine);
     }
     sink.Sprite("itemsprite", item.id, p, "items");
   }

@@ -46,10 +46,12 @@ inline const Rgba kStone{0.78, 0.76, 0.78, 1};
 inline const Rgba kSlate{0.45, 0.45, 0.52, 1};
 inline const Rgba kInk{0.26, 0.22, 0.26, 1};
 inline const Rgba kRed{0.92, 0.36, 0.36, 1};
-// The colours of the three item ranks: N, R, SR.
-inline const Rgba kRankN{0.62, 0.82, 0.98, 1};
-inline const Rgba kRankR{0.8, 0.62, 0.98, 1};
-inline const Rgba kRankSR{1, 0.78, 0.3, 1};
+// The colours of the three item ranks: N, R, SR. Silver, blue and gold differ in lightness and
+// along the blue-yellow axis, which colour-blind players still see; rank art also carries one, two
+// or three pips so the rank never rests on colour alone.
+inline const Rgba kRankN{0.84, 0.87, 0.9, 1};
+inline const Rgba kRankR{0.44, 0.66, 0.94, 1};
+inline const Rgba kRankSR{1, 0.76, 0.25, 1};
 }  // namespace palette
 
 const Rgba& RankColor(int rank);

@@ -99,12 +99,25 @@ void DrawBackground(cairo_t* cr, int n, double w, double h) {
         SetColor(cr, WithAlpha(Hex("FFF6C8"), 0.6 + 0.4 * std::abs(Scatter(i, 6))));
         cairo_fill(cr);
       }
+      // A crescent: the full disc with an offset disc cut out, so the sky shows through the dark side.
+      {
+        cairo_pattern_t* halo = cairo_pattern_create_radial(8, 13, 2.6, 8, 13, 6.5);
+        cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.96, 0.75, 0.35);
+        cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.96, 0.75, 0);
+        cairo_set_source(cr, halo);
+        cairo_arc(cr, 8, 13, 6.5, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(halo);
+      }
+      cairo_save(cr);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
       Circle(cr, 8, 13, 2.8);
-      SetColor(cr, Hex("FFF2AE"));
-      cairo_fill(cr);
-      Circle(cr, 9.2, 13.8, 2.4);
-      SetColor(cr, Hex("5A5A9A"));
-      cairo_fill(cr);
+      Circle(cr, 9.3, 13.9, 2.45);
+      cairo_clip(cr);
+      Circle(cr, 8, 13, 2.8);
+      FillSoft(cr, Hex("FFF2AE"), 0.2);
+      cairo_new_path(cr);
+      cairo_restore(cr);
       break;
     }
     default: {  // candy land

@@ -147,6 +147,19 @@ void DropShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double 
   cairo_restore(cr);
 }
 
+void RankBadge(cairo_t* cr, double cx, double cy, double r, int rank, double outline) {
+  const int pips = std::clamp(rank, 0, 2) + 1;
+  Circle(cr, cx, cy, r);
+  Paint(cr, RankColor(rank), outline, 0.3);
+  for (int i = 0; i < pips; ++i) {
+    const double x = cx + (i - (pips - 1) / 2.0) * r * 0.62;
+    Star(cr, x, cy - r * 0.02, r * (pips == 1 ? 0.55 : 0.36), r * (pips == 1 ? 0.24 : 0.16), 5);
+    SetColor(cr, palette::kWhite);
+    cairo_fill_preserve(cr);
+    Stroke(cr, Darken(RankColor(rank), 0.45), outline * 0.5);
+  }
+}
+
 void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
   Ellipse(cr, cx, cy, rx, ry);
   SetColor(cr, {1, 1, 1, alpha});

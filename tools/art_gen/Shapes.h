@@ -39,6 +39,8 @@ void Stroke(cairo_t* cr, const Rgba& color, double width);
 void Paint(cairo_t* cr, const Rgba& base, double outline, double shade = 0.28);
 // A soft dark ellipse under an object.
 void DropShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.22);
+// A round rank badge (0 N, 1 R, 2 SR): the rank's colour with one, two or three white pips.
+void RankBadge(cairo_t* cr, double cx, double cy, double r, int rank, double outline);
 // A small white gloss spot.
 void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.55);
 

@@ -23,6 +23,7 @@
 #include "tools/art_gen/ContentTables.h"
 #include "tools/art_gen/EffectArt.h"
 #include "tools/art_gen/FieldArt.h"
+#include "tools/art_gen/GachaArt.h"
 #include "tools/art_gen/InterfaceArt.h"
 #include "tools/art_gen/ItemArt.h"
 #include "tools/art_gen/SceneryArt.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   art::MakeBoxes(sink);
   art::MakeEffects(sink);
   art::MakeInterface(content, sink);
+  art::MakeGacha(sink);
   art::MakeSounds(sink);
 
   if (!sheets.empty() && !art::WriteContactSheets(sink, sheets)) return 1;

@@ -28,8 +28,9 @@ FIXED = {
                       + ["button_bg_%02d" % n for n in range(1, 6)],
     "particle": ["ParticleFuseStar", "ParticleFlyGem", "ParticleRing", "ParticleCoinBurst"],
     "box": ["BoxCommon", "BoxRare", "BoxGift"],
-    "other": ["FingerClick"],
-    "element": ["BoxClonerBox", "BoxClonerEye", "NinjaCatFigure"],
+    "other": ["FingerClick", "HairBall", "Wheel", "WheelCat", "WheelCatTail", "NinjaCatBalloons",
+              "Capsule_0", "Capsule_1", "Capsule_2"],
+    "element": ["BoxClonerBox", "BoxClonerEye", "NinjaCatFigure", "GachaCapsule", "AnimateNew"],
 }
 
 # (bundle, name or None for every cat figure of the bundle) -> (clip or state names, child name parts)
@@ -43,7 +44,15 @@ FIGURES = {
     ("element", "BoxClonerBox"): (["Click", "Idle", "Speedup_2"], []),
     ("element", "BoxClonerEye"): (["Idle", "Speedup_1"], []),
     ("element", "NinjaCatFigure"): (["Idle", "Speedup"], []),
+    # Capsule clips are numbered by rank: N 1, R 2, SR 5.
+    ("element", "GachaCapsule"): (["Idle_1", "Open_1", "Idle_2", "Open_2", "Idle_5", "Open_5"], []),
+    ("element", "AnimateNew"): (["Show", "Wait"], []),
 }
+
+# Hand-made interface templates whose sprites (the interface kit, particle pictures) must all exist.
+STYLED_TEMPLATES = [("ui", n) for n in ("CanvasMain", "PopupLevelUp", "PopupNewCat", "PopupState",
+                                         "PopupPowerUpInfo", "PopupOffline", "PopupQuit")] \
+    + [("element", "BoxCloner"), ("element", "NinjaCatAnchor")]
 
 STAIRS = (21, 22)
 

@@ -123,6 +123,8 @@ def check(bundle_dir, table_dir):
         names = sorted(wanted.get(bundle, set())) if name is None else [name]
         templates += [(bundle, n, rule) for n in names]
     templates += [("particle", n, None) for n in asset_names.FIXED["particle"]]
+    # The hand-made interface templates are checked for the kit sprites they show when they are built.
+    templates += [(b, n, None) for b, n in asset_names.STYLED_TEMPLATES if bundle_has(b + "/" + n)]
     for bundle, name, rule in templates:
         entry = contents.get(bundle, {}).get(name)
         if entry is None or not entry.endswith(".json"):
