@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct PlayCase {
   std::string script;
   std::string clock;  // local start time of the run
 };
+
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.script << " from " << c.clock; }
 
 class PlayScenario : public ::testing::TestWithParam<PlayCase> {
  protected:
