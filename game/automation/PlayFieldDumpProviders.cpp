@@ -48,7 +48,7 @@ PlayFieldDumpProviders::~PlayFieldDumpProviders() {
 std::string PlayFieldDumpProviders::Loader() const {
   return nlohmann::json{{"initializing", SceneLoader::Initializing},
                         {"userLogin", SceneLoader::UserLogin},
-                        {"overlayActive", SceneLoader::Initializing || SceneLoader::UserLogin},
+                        {"overlayActive", SceneLoader::OverlayActive()},
                         {"progress", LoadingBar::Progress()}}
       .dump();
 }

@@ -45,6 +45,7 @@
 #include "game/progress/tutorial/TutorialComponents.h"
 #include "game/screen/CanvasMain.h"
 #include "game/screen/ScreenComponents.h"
+#include "services/login/SceneLoader.h"
 
 using Orvane::Framework::OVLog;
 
@@ -142,6 +143,7 @@ void GameScenes::RegisterComponents() {
   // The game's own components become buildable from templates before any template is read.
   UITemplateRegistration::Register();
   Loading::RegisterTemplateType();
+  SceneLoader::RegisterTemplateType();
   RegisterPlatformComponents();
   RegisterCatBoxComponents();
   RegisterIncomeComponents();

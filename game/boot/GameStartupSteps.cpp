@@ -10,6 +10,7 @@
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "game/progress/GamePlayerDataRules.h"
+#include "services/login/SceneLoader.h"
 
 using Orvane::Framework::OVLog;
 
@@ -19,6 +20,9 @@ void GameStartupSteps::InitializeResources() {
   ResourceStation::Initialize();
   // Music and effects take their clips from the station's caches.
   MusicSystem::SetClipProvider(MusicSystem::ClipProvider::FromFunction(&ResourceStation::ClipFor, "ClipFor"));
+  // The login overlay is a template, so it comes up as soon as templates can be read; it starts from
+  // whatever the loading bar holds by then.
+  SceneLoader::CreateOverlay();
 }
 
 void GameStartupSteps::InitializePlayerData() {

@@ -108,6 +108,9 @@ TEST_F(ScriptScenario, TapsBackScreenshotsAndExpectationsPlayTogether) {
   // the offer away again.
   std::ofstream(script) << "wait 90\n"
                            "expect scene == 1\n"
+                           "tap-ui SceneLoader/GameCheck/Toggle\n"
+                           "tap-ui SceneLoader/GameLogin/ButtonLogin\n"
+                           "wait 3\n"
                            "back\n"
                            "expect popups.open contains Quit\n"
                            "wait 1s\n"  // the popup grows in before its buttons can be hit
