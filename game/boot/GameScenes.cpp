@@ -45,6 +45,7 @@
 #include "game/progress/tutorial/TutorialComponents.h"
 #include "game/screen/CanvasMain.h"
 #include "game/screen/ScreenComponents.h"
+#include "services/crash/ReportExceptionBusiness.h"
 #include "services/login/SceneLoader.h"
 
 using Orvane::Framework::OVLog;
@@ -159,6 +160,8 @@ void GameScenes::Register(engine::World& world) {
 }
 
 void GameScenes::BuildStartup() {
+  // Failures from the very first frame on are reported.
+  ReportExceptionBusiness::Install();
   // The receiver of the native side's device messages lives for the whole run.
   auto* device = engine::GameObject::Create(std::string(Orvane::Framework::Device::DeviceMono::ObjectName));
   device->AddComponent<Orvane::Framework::Device::DeviceMono>();

@@ -293,7 +293,11 @@ std::optional<RetryData> BackendJson::ReadRetryData(std::string_view text, std::
 }
 
 std::optional<int> BackendJson::ReadVersionNumber(std::string_view version) {
-  if (!version.empty() && version.front() == '+') version.remove_prefix(1);
+  // One optional sign, then digits: a '+' is dropped here, and what follows it must not be another sign.
+  if (!version.empty() && version.front() == '+') {
+    version.remove_prefix(1);
+    if (version.empty() || version.front() < '0' || version.front() > '9') return std::nullopt;
+  }
   if (version.empty()) return std::nullopt;
   int value = 0;
   const char* end = version.data() + version.size();
