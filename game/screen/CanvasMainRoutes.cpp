@@ -1,11 +1,15 @@
 #include "game/screen/CanvasMainRoutes.h"
 
+#include <utility>
+
 #include "content/sound/MusicSystem.h"
 #include "content/ui/UIStation.h"
 #include "content/ui/aUIAttribute.h"
 #include "framework/log/OVLog.h"
 #include "game/field/GameSystem.h"
 #include "game/progress/popups/PopupState.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsSystem.h"
 
 using Orvane::Framework::OVLog;
 
@@ -19,13 +23,13 @@ void CanvasMainRoutes::ShowPopup(eUI ui) {
   LogNotInGame(std::string(aUIAttribute::GetFileName(ui)));
 }
 
-void CanvasMainRoutes::ShowRewardVideo(engine::Delegate<void()> /*onReward*/) {
-  LogNotInGame("the rewarded video (AdsSystem)");
+void CanvasMainRoutes::ShowRewardVideo(engine::Delegate<void()> onReward) {
+  AdsSystem::Instance()->ShowRewardVideo(std::move(onReward));
 }
 
 void CanvasMainRoutes::StartSpeedUp() { GameSystem::Instance()->DoPlaySpeedUp(); }
 
-bool CanvasMainRoutes::BannerShow() { return false; }
+bool CanvasMainRoutes::BannerShow() { return AdManager::bannerShow; }
 
 void CanvasMainRoutes::LogNotInGame(const std::string& what) {
   OVLog::InfoFormat("CanvasMain: {0} is not in the game yet", what);

@@ -2,11 +2,12 @@
 // Where the main canvas sends what lies outside it: sounds, the popups its
 // buttons open, the rewarded video, the start of a speed-up on the play
 // field and the advert manager's banner state. The canvas only decides when;
-// this class decides how. The power-up state popup and the speed-up are the
-// game's own; popups and services the game does not have yet (the cat shop,
-// gacha, album, ad wheel, starter pack and speed-up popups, the rewarded
-// video, the banner state) are logged here and do nothing, so the canvas
-// already works in full and each route is filled in once its target exists.
+// this class decides how. The power-up state popup, the speed-up, the
+// rewarded video (AdsSystem) and the banner state (AdManager) are wired;
+// popups the game does not have yet (the cat shop, gacha, album, ad wheel,
+// starter pack and speed-up popups) are logged here and do nothing, so the
+// canvas already works in full and each route is filled in once its target
+// exists.
 // Tests install a recording subclass.
 
 #include <string>

@@ -1,0 +1,32 @@
+#include "services/ads/AdsSystem.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "framework/log/OVLog.h"
+#include "services/ads/AdManager.h"
+
+using Orvane::Framework::OVLog;
+
+void AdsSystem::Awake() { engine::GameObject::DontDestroyOnLoad(gameObject()); }
+
+engine::Sequence AdsSystem::Init() {
+  IsInit = true;
+  co_return;
+}
+
+void AdsSystem::ShowRewardVideo(::AdsCallBack adsCallBack) {
+  AdsCallBack = std::move(adsCallBack);
+  AdManager* manager = AdManager::Instance();
+  if (!manager) {
+    OVLog::Warn("AdsSystem.ShowRewardVideo: no ad manager, the video is not asked for");
+    return;
+  }
+  manager->showRewarded();
+}
+
+void AdsSystem::ShowRewardVideo(engine::Delegate<void()> onReward) {
+  ::AdsCallBack record;
+  record.RewardedEvent = std::move(onReward);
+  ShowRewardVideo(std::move(record));
+}

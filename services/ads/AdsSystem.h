@@ -1,0 +1,31 @@
+#pragma once
+// The entry through which game code asks for a rewarded video. The caller
+// hands a callback record with its reward in RewardedEvent; the record is
+// kept until the next request, and every reward report of the plug-in runs
+// the record kept last. The reward never runs for a refused request (ban,
+// cool-down, no strategy or allowance, a video already asked for).
+// Survives scene changes. Main thread only.
+
+#include <optional>
+
+#include "engine/sequence/Sequence.h"
+#include "framework/singleton/SingletonMono.h"
+#include "services/ads/AdsCallBack.h"
+
+class AdsSystem : public SingletonMono<AdsSystem> {
+ public:
+  bool IsInit = false;
+  // The record of the last request; nothing before the first.
+  std::optional<::AdsCallBack> AdsCallBack;
+
+  // The start-up step: marks the system ready and ends at once.
+  engine::Sequence Init();
+
+  // Keeps the record (replacing the previous one) and asks the ad manager for a video.
+  void ShowRewardVideo(::AdsCallBack adsCallBack);
+  // A request whose only wish is the reward; the form the game's screens use.
+  void ShowRewardVideo(engine::Delegate<void()> onReward);
+
+ protected:
+  void Awake() override;
+};
