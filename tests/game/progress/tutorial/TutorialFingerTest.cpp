@@ -14,6 +14,7 @@
 #include "TutorialFixture.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/AppPaths.h"
 
 namespace tutorial_test {
 namespace {
@@ -126,18 +127,17 @@ TEST_F(TutorialFingerTest, TheNoneTipIsAlwaysHadSoItOffersNothing) {
   EXPECT_EQ(actions, 0);
 }
 
+// The finger the build draws (the "other" bundle beside this test program), loaded as the game loads it.
 TEST_F(TutorialFingerTest, TheShippedFingerIsAFigureWithClickAndDragStates) {
-  const std::filesystem::path file =
-      std::filesystem::path(__FILE__).parent_path() / "../../../../assets/bundles/other/FingerClick.json";
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << "the finger's content is not in the tree yet";
-  std::ifstream in(file, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::filesystem::path content = engine::AppPaths::ExecutableDir();
+  if (!std::filesystem::exists(content / "APKAssets" / "other")) GTEST_SKIP() << "the bundles are not built";
+  const std::filesystem::path previous = engine::AppPaths::ContentPath();
+  engine::AppPaths::SetContentPath(content);
   ResourceStation::ResetForTests();
-  ResourceStation::AddTemplate(
-      ResourceStation::Key(eBundle::other, "FingerClick"),
-      std::make_shared<const engine::TemplateData>(engine::Template::Parse(text, "FingerClick")));
+  ResourceStation::Initialize();
   Tutorial().SetFinger(true, engine::Vector3{1, 1, 0}, true);
   Frames(kAfterDelay);
+  engine::AppPaths::SetContentPath(previous);
   ASSERT_TRUE(Tutorial().FingerVisible());
   ASSERT_NE(FingerAnimator(), nullptr);
   EXPECT_TRUE(FingerAnimator()->HasState("Click"));
