@@ -8,6 +8,8 @@
 #include "content/tables/LocalizationTable.h"
 #include "content/tables/ValueTable.h"
 #include "content/ui/UIStation.h"
+#include "engine/sequence/Sequence.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,7 +17,10 @@
 #include "framework/save/PlayerDataSystem.h"
 #include "framework/utility/UsefullMethod.h"
 #include "game/field/GameSystem.h"
+#include "game/progress/ValueSystem.h"
 #include "game/progress/tutorial/TutorialSystem.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
 
 using Orvane::Framework::OVLog;
@@ -63,8 +68,9 @@ void PopupOffline::PopShow(const std::vector<std::any>& parameters) {
 void PopupOffline::Show(std::int64_t amount, int minutes) {
   GUIBase::Show();
   if (auto* group = RectTransformPopupGroup.Get()) UIStation::Instance()->ShowPopupScale(group->transform());
-  // The ad manager is not in the game yet; this popup would clear its pending popup advertisement.
-  OVLog::Debug("PopupOffline: pending popup advertisement cleared (no ad manager)");
+  // This popup clears the pending popup advertisement instead of pushing the feed stack.
+  if (AdManager* ads = AdManager::Instance()) ads->ClearPopupAd();
+  if (auto* text = TextProfit.Get()) text->transform()->SetLocalScale({1, 1, 1});
   const LocalizationTable* texts = ResourceStation::LoadJson<LocalizationTable>();
   if (auto* title = TextTitle.Get()) {
     title->SetText(texts->LocalizationText("Title_Offline"));
@@ -122,8 +128,42 @@ void PopupOffline::ShowMaxAway(int minutes) {
 void PopupOffline::OnDoubleClick() {
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_OfflineDouble();
-  // Doubling is paid for by a watched video; without the advertisement system the offer stays idle.
-  OVLog::Info("PopupOffline: doubling needs a rewarded video, and there is no advertisement system yet");
+  // Paid for by a watched video: the grant runs only when the plug-in reports the reward.
+  AdsSystem::Instance()->ShowRewardVideo(ENGINE_BIND(void(), this, PopupOffline, OnDoubleReward));
+}
+
+void PopupOffline::OnDoubleReward() {
+  MusicSystem::Instance()->PlaySound(SoundName::WheelReward);
+  AnalyticsSystem::FinishAds_OfflineDouble();
+  if (auto* group = RectTransformButtonGroup.Get()) group->SetAnchoredPosition(HIDE_POS);
+  ValueSystem* values = ValueSystem::Instance();
+  values->SetMoney(values->Money() + profit);
+  StartSequence(ShowDoubled());
+}
+
+// The doubled amount counts up while the number grows, then the popup closes by itself. The waits are
+// game time: while the video still covers the screen (time scale 0) nothing moves.
+engine::Sequence PopupOffline::ShowDoubled() {
+  MusicSystem::Instance()->PlaySound(SoundName::AdsFinish);
+  co_await engine::WaitSeconds(DOUBLE_START_DELAY);
+  MusicSystem::Instance()->PlaySound(SoundName::AddMoney);
+  const std::int64_t from = profit;
+  shownProfit_ = static_cast<float>(from);
+  engine::Tweens::To([this] { return shownProfit_; },
+                     [this](float value) {
+                       shownProfit_ = value;
+                       if (auto* text = TextProfit.Get())
+                         text->SetText(UsefullMethod::MoneyString4Digit(static_cast<std::int64_t>(value)));
+                     },
+                     static_cast<float>(2 * from), DOUBLE_COUNT_SECONDS)
+      .SetEase(engine::Ease::Linear);
+  if (auto* text = TextProfit.Get()) {
+    co_await engine::Tweens::Scale(text->transform(), 2.0f, DOUBLE_GROW_SECONDS)
+        .SetEase(AnimationCurveProfit);
+    if (auto* shown = TextProfit.Get()) shown->SetText(UsefullMethod::MoneyString4Digit(2 * from));
+  }
+  co_await engine::WaitSeconds(DOUBLE_END_DELAY);
+  Hide();
 }
 
 void PopupOffline::OnGachaMenuClick() {
@@ -143,5 +183,5 @@ void PopupOffline::Hide() {
   GUIBase::Hide();
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheckOnlyNextDay();
   if (UIStation::HasInstance()) UIStation::Instance()->RemoveAction(eUI::Offline);
-  OVLog::Debug("PopupOffline: feed stack pop (no ad manager)");
+  if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
 }

@@ -14,6 +14,7 @@
 
 #include "content/ui/GUIBase.h"
 #include "engine/core/Object.h"
+#include "engine/sequence/Sequence.h"
 #include "engine/tween/AnimationCurve.h"
 
 namespace engine {
@@ -28,6 +29,11 @@ class PopupOffline : public GUIBase {
  public:
   static constexpr const char* RED_COLOR = "#FF0000FF";
   static constexpr const char* NORMAL_COLOR = "#9250CAFF";
+  // The doubling's show: a pause, the count-up, the number growing to twice its size, a pause, then hide.
+  static constexpr float DOUBLE_START_DELAY = 0.5f;
+  static constexpr float DOUBLE_COUNT_SECONDS = 0.9f;
+  static constexpr float DOUBLE_GROW_SECONDS = 1.5f;
+  static constexpr float DOUBLE_END_DELAY = 0.5f;
 
   std::int64_t profit = 0;
   engine::Ref<engine::RectTransform> RectTransformPopupGroup;
@@ -51,6 +57,8 @@ class PopupOffline : public GUIBase {
   void Hide() override;
 
   void OnDoubleClick();
+  // The rewarded video of the double button was watched to its reward.
+  void OnDoubleReward();
   void OnGachaMenuClick();
   void OnCloseClick();
 
@@ -64,5 +72,7 @@ class PopupOffline : public GUIBase {
 
  private:
   void ShowProfit(std::int64_t value);
+  engine::Sequence ShowDoubled();
   bool bound_ = false;
+  float shownProfit_ = 0;
 };

@@ -23,6 +23,7 @@
 #include "game/field/platform/Platform.h"
 #include "game/field/platform/PlatformManager.h"
 #include "game/progress/ValueSystem.h"
+#include "game/progress/popups/PopupOffline.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "game/screen/PopupQuit.h"
 #include "support/GameFieldFixture.h"
@@ -217,6 +218,27 @@ TEST_F(GameSystemTest, AnAmountEarnedBehindAnOpenPopupIsPaidOnceAndShownOnceWhen
   Game()->ClosePopupCheck();
   EXPECT_EQ(QueuedOffline(), -1) << "shown once";
   EXPECT_EQ(Money() - before, 570);
+}
+
+// The double button's video, once it reports its reward, pays the offline amount a second time; the shown
+// number counts up to twice the amount and the popup then closes by itself. Without an advert system
+// (the desktop) the button grants nothing.
+TEST_F(GameSystemTest, TheWatchedVideoDoublesTheOfflineEarningsOnce) {
+  PopupOffline* popup = UIStation::Canvas<PopupOffline>();
+  ASSERT_NE(popup, nullptr);
+  popup->Show(1000, 60);
+  const std::int64_t before = Money();
+  popup->OnDoubleClick();
+  test::RunFrames(engine, 10);
+  EXPECT_EQ(Money(), before) << "no advert system: no reward, no grant";
+  EXPECT_TRUE(UIStation::IsOpen(eUI::Offline));
+
+  popup->OnDoubleReward();
+  EXPECT_EQ(Money(), before + 1000);
+  test::RunFrames(engine, 45 * 4);  // 0.5 s, the 1.5 s growth, 0.5 s
+  EXPECT_EQ(popup->TextProfit->text(), UsefullMethod::MoneyString4Digit(2000));
+  EXPECT_FALSE(UIStation::IsOpen(eUI::Offline)) << "closes by itself after the show";
+  EXPECT_EQ(Money(), before + 1000) << "paid once";
 }
 
 TEST_F(GameSystemTest, OfflineBoxesFillFreePlatformsOneTryPerMinuteAndStopWhenFull) {
