@@ -2,9 +2,9 @@
 // The offline-earnings popup. The game system has already added the money
 // when it queues this popup (eUI::Offline); the popup shows the amount and
 // how long the player was away against the limit of the max-away power-up.
-// Its double button would pay the amount once more for a watched video
-// (there is no advertisement system yet, so it only logs); the gacha-menu
-// button leaves for the gacha menu. Closing runs the game's rollover check
+// Its double button pays the amount once more for a watched rewarded video
+// (the grant runs only on the video's reward); the gacha-menu button leaves
+// for the gacha menu (which only logs until the gacha screens exist). Closing runs the game's rollover check
 // and takes any queued offline action out of the popup line.
 
 #include <any>
