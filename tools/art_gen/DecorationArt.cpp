@@ -484,24 +484,27 @@ void Held(const Ctx& c) {
   Paint(cr, palette::kWhite, c.line());
 }
 
-void Back(const Ctx& c, const CatLook& cat, bool cutOut) {
+// `alone` draws the piece for its item icon: pairs that sit either side of the cat's body close up
+// (with nothing between them they would read as two loose bits), and the flat cushion is seen plump.
+void BackPiece(const Ctx& c, bool alone) {
   cairo_t* cr = c.cr;
   const double u = c.u();
-  cairo_push_group(cr);
   switch (c.d.shape) {
-    case Shape::Wings:
+    case Shape::Wings: {
+      const double in = alone ? 0.32 * u : 0;
       for (int side = -1; side <= 1; side += 2) {
-        SmoothBlob(cr, {{side * 0.4 * u, 0.9 * u},
-                        {side * 1.0 * u, 1.7 * u},
-                        {side * 1.5 * u, 1.55 * u},
-                        {side * 1.4 * u, 0.95 * u},
-                        {side * 0.9 * u, 0.55 * u}});
+        SmoothBlob(cr, {{side * (0.4 * u - in), 0.9 * u},
+                        {side * (1.0 * u - in), 1.7 * u},
+                        {side * (1.5 * u - in), 1.55 * u},
+                        {side * (1.4 * u - in), 0.95 * u},
+                        {side * (0.9 * u - in), 0.55 * u}});
         c.Fill(c.d.main);
-        cairo_move_to(cr, side * 0.6 * u, 0.85 * u);
-        cairo_line_to(cr, side * 1.25 * u, 1.35 * u);
+        cairo_move_to(cr, side * (0.6 * u - in), 0.85 * u);
+        cairo_line_to(cr, side * (1.25 * u - in), 1.35 * u);
         Stroke(cr, c.d.detail, 0.05 * u);
       }
       break;
+    }
     case Shape::Cape:
       RoundedPolygon(
           cr, {{-0.55 * u, 1.15 * u}, {0.55 * u, 1.15 * u}, {1.05 * u, 0.05 * u}, {-1.05 * u, 0.05 * u}},
@@ -510,23 +513,35 @@ void Back(const Ctx& c, const CatLook& cat, bool cutOut) {
       Circle(cr, 0.45 * u, 1.1 * u, 0.1 * u);
       c.Fill(c.d.detail);
       break;
-    case Shape::Jetpack:
+    case Shape::Jetpack: {
+      const double x = alone ? 0.36 * u : 0.85 * u;
+      if (alone) {  // the pack the two tanks hang on, hidden by the cat when worn
+        RoundedRect(cr, 0, 0.8 * u, 0.62 * u, 0.62 * u, 0.12 * u);
+        c.Fill(Darken(c.d.main, 0.18));
+      }
       for (int side = -1; side <= 1; side += 2) {
-        RoundedRect(cr, side * 0.85 * u, 0.75 * u, 0.34 * u, 0.8 * u, 0.15 * u);
+        RoundedRect(cr, side * x, 0.75 * u, 0.34 * u, 0.8 * u, 0.15 * u);
         c.Fill(c.d.main);
-        RoundedPolygon(cr, {{side * 0.73 * u, 0.3 * u}, {side * 0.97 * u, 0.3 * u}, {side * 0.85 * u, 0.0}},
+        RoundedPolygon(cr, {{side * x - 0.12 * u, 0.3 * u}, {side * x + 0.12 * u, 0.3 * u}, {side * x, 0.0}},
                        0.04 * u);
         c.Fill(c.d.detail);
       }
       break;
-    case Shape::Cushion:
-      RoundedRect(cr, 0, 0.08 * u, 2.1 * u, 0.3 * u, 0.15 * u);
+    }
+    case Shape::Cushion: {
+      const double w = alone ? 1.7 * u : 2.1 * u, h = alone ? 0.8 * u : 0.3 * u;
+      RoundedRect(cr, 0, 0.08 * u, w, h, 0.5 * h);
       c.Fill(c.d.main);
+      if (alone) {  // the tufted button in the middle
+        Circle(cr, 0, 0.08 * u, 0.09 * u);
+        c.Fill(c.d.detail);
+      }
       for (int side = -1; side <= 1; side += 2) {
-        Circle(cr, side * 1.02 * u, 0.08 * u, 0.08 * u);
+        Circle(cr, side * (0.5 * w - 0.03 * u), 0.08 * u, 0.08 * u);
         c.Fill(c.d.detail);
       }
       break;
+    }
     case Shape::CometTail:
       for (int i = 0; i < 3; ++i) {
         Star(cr, -(0.95 + 0.25 * i) * u, (1.4 + 0.3 * i) * u, (0.22 - 0.05 * i) * u, (0.1 - 0.02 * i) * u, 5);
@@ -536,13 +551,23 @@ void Back(const Ctx& c, const CatLook& cat, bool cutOut) {
     default:
       break;
   }
-  if (cutOut) {
-    // Cut the cat out so the piece only shows around it.
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    CatSilhouette(cr, c.g, cat);
-    cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+void Back(const Ctx& c, const CatLook& cat, bool asIcon) {
+  if (asIcon) {
+    // Drawn straight, not through a group: a group painted into an unbounded recording (as icons are
+    // measured) has no ink extents, and the icon would come out empty.
+    BackPiece(c, true);
+    return;
   }
+  cairo_t* cr = c.cr;
+  cairo_push_group(cr);
+  BackPiece(c, false);
+  // Cut the cat out so the piece only shows around it.
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  CatSilhouette(cr, c.g, cat);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_pop_group_to_source(cr);
   cairo_paint(cr);
 }
@@ -550,7 +575,7 @@ void Back(const Ctx& c, const CatLook& cat, bool cutOut) {
 }  // namespace
 
 void DrawDecoration(cairo_t* cr, const CatGeometry& g, const CatLook& cat, const DecorationLook& deco,
-                    bool cutOutCat) {
+                    bool asIcon) {
   const Ctx c{cr, g, deco};
   switch (SlotOf(deco.shape)) {
     case Slot::Neck:
@@ -566,7 +591,7 @@ void DrawDecoration(cairo_t* cr, const CatGeometry& g, const CatLook& cat, const
       Held(c);
       break;
     case Slot::Back:
-      Back(c, cat, cutOutCat);
+      Back(c, cat, asIcon);
       break;
   }
 }

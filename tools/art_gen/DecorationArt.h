@@ -12,8 +12,10 @@
 
 namespace art {
 
-// `cutOutCat` false keeps a back piece whole (for its item icon, where no cat stands in front).
+// `asIcon` draws the decoration alone, for its item icon: a back piece is kept whole (no cat stands in
+// front of it) and a pair worn either side of the body is closed up. An icon context must be measurable
+// (see FitInto), so the icon path paints without groups.
 void DrawDecoration(cairo_t* cr, const CatGeometry& g, const CatLook& cat, const DecorationLook& deco,
-                    bool cutOutCat = true);
+                    bool asIcon = false);
 
 }  // namespace art

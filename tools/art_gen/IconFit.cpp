@@ -1,6 +1,7 @@
 #include "tools/art_gen/IconFit.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace art {
 
@@ -14,7 +15,12 @@ void FitInto(const Picture& picture, const std::function<void(cairo_t*)>& draw, 
   cairo_destroy(rc);
   double x, y, w, h;
   cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
-  if (w > 0 && h > 0) {
+  if (!(w > 0 && h > 0)) {
+    // cairo reports no extent for groups painted into an unbounded recording; say so rather than
+    // leave a silently empty icon.
+    std::fprintf(stderr, "art_gen: a fitted drawing has no measurable extent (%g x %g); nothing drawn\n", w,
+                 h);
+  } else {
     cairo_t* cr = picture.cr();
     cairo_save(cr);
     cairo_identity_matrix(cr);

@@ -197,7 +197,7 @@ void MakeItems(const ContentTables& tables, AssetSink& sink) {
       const CatLook look = LookFor(level);
       const DecorationLook deco = DecorationFor(level, k);
       FitInto(
-          p, [&](cairo_t* c) { DrawDecoration(c, CatGeometry::ForHeight(2.6), look, deco, false); }, 0.14);
+          p, [&](cairo_t* c) { DrawDecoration(c, CatGeometry::ForHeight(2.6), look, deco, true); }, 0.14);
       RankBadge(cr, 0.7, -0.7, 0.26, item.rank, kLine * 0.8);
     } else {
       RankBadge(cr, 0, 0, 0.7, item.rank, kLine);

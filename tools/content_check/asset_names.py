@@ -77,7 +77,7 @@ def from_tables(folder):
         for k in (1, 2, 3):
             add("catdecoration", "%s_%d" % (a, k))
         add("photo", "UI_picture_" + row["Photo"])
-    for iid in _load(folder, "ItemTable"):
+    for iid in items(folder):
         add("itemsprite", iid)
     for p, row in _load(folder, "PlateTable").items():
         if p != "0":
@@ -98,6 +98,11 @@ def from_tables(folder):
     for b in range(1, 6):
         add("background", "background_%d" % b)
     return names
+
+
+def items(folder):
+    """The item ids of the item table (each has an icon of its id in itemsprite)."""
+    return set(_load(folder, "ItemTable"))
 
 
 def expected(folder):

@@ -7,6 +7,9 @@ game finds it (the file name without folders and extension; a sprite
 sidecar "x.sprite.json" is not an asset). Animated templates must also
 have their clips or animator states and their decoration children, and
 every "bundle/asset" sprite they or any particle template name must exist.
+Every item icon must show its item: an icon drawn almost only in its rank
+badge corner (the lower-right) is reported, as is one that is no readable
+PNG.
 
 Usage: check_assets.py [--bundles DIR] [--tables DIR]
   --bundles  the built bundle folder (default: build/h-assets/bin/APKAssets of this repo)
@@ -17,8 +20,10 @@ Exit code 0 when nothing is missing.
 import json
 import os
 import re
+import struct
 import sys
 import zipfile
+import zlib
 
 import asset_names
 
@@ -27,6 +32,16 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DEFAULT_TABLES = os.path.join(ROOT, "assets", "bundles", "table")
 DEFAULT_BUNDLES = os.path.join(ROOT, "build", "h-assets", "bin", "APKAssets")
 SIDECAR = ".sprite.json"
+ICON_BUNDLE = "itemsprite"
+# Item icons carry their rank badge in the lower-right corner, inside this share of each side.
+BADGE_CORNER = 0.3
+# Least share of an icon's pixels, outside the badge corner, that must be opaque: the thinnest real
+# parts (a monocle) cover about 3 %, an icon whose drawing went missing covers none.
+MIN_DRAWN_SHARE = 0.02
+OPAQUE = 128
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+# PNG colour type -> (samples per pixel, index of the alpha sample or None when it has none)
+PNG_LAYOUTS = {0: (1, None), 2: (3, None), 4: (2, 1), 6: (4, 3)}
 
 
 def asset_name(entry):
@@ -48,6 +63,103 @@ def read_bundle(path):
             if name is not None and name not in names:
                 names[name] = entry
     return names
+
+
+def read_entry(path, entry):
+    with zipfile.ZipFile(path) as z:
+        return z.read(entry)
+
+
+def _unfilter(kind, line, prior, bpp):
+    """Undoes one PNG row filter in place; False for an unknown filter."""
+    n = len(line)
+    if kind == 1:
+        for i in range(bpp, n):
+            line[i] = (line[i] + line[i - bpp]) & 0xFF
+    elif kind == 2:
+        line[:] = bytes((a + b) & 0xFF for a, b in zip(line, prior))
+    elif kind == 3:
+        for i in range(n):
+            left = line[i - bpp] if i >= bpp else 0
+            line[i] = (line[i] + ((left + prior[i]) >> 1)) & 0xFF
+    elif kind == 4:
+        for i in range(n):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prior[i]
+            c = prior[i - bpp] if i >= bpp else 0
+            pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+    elif kind != 0:
+        return False
+    return True
+
+
+def png_alpha(data):
+    """(width, height, rows of alpha bytes) of an 8-bit, non-interlaced PNG; None for anything else."""
+    if not data.startswith(PNG_SIGNATURE):
+        return None
+    pos, header, idat = len(PNG_SIGNATURE), None, []
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if kind == b"IHDR" and length == 13:
+            header = struct.unpack(">IIBBBBB", data[pos + 8:pos + 21])
+        elif kind == b"IDAT":
+            idat.append(data[pos + 8:pos + 8 + length])
+        elif kind == b"IEND":
+            break
+        pos += 12 + length
+    if header is None:
+        return None
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or interlace != 0 or colour not in PNG_LAYOUTS or width == 0 or height == 0:
+        return None
+    samples, alpha_at = PNG_LAYOUTS[colour]
+    try:
+        raw = zlib.decompress(b"".join(idat))
+    except zlib.error:
+        return None
+    stride = width * samples
+    if len(raw) < height * (stride + 1):
+        return None
+    rows, prior = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        line = bytearray(raw[start + 1:start + 1 + stride])
+        if not _unfilter(raw[start], line, prior, samples):
+            return None
+        rows.append(bytes(line[alpha_at::samples]) if alpha_at is not None else b"\xff" * width)
+        prior = line
+    return width, height, rows
+
+
+def drawn_share(width, height, rows):
+    """Share of the picture's pixels that are opaque and outside the lower-right badge corner."""
+    corner_x, corner_y = int(width * (1 - BADGE_CORNER)), int(height * (1 - BADGE_CORNER))
+    drawn = 0
+    for y, row in enumerate(rows):
+        limit = corner_x if y >= corner_y else width
+        drawn += sum(1 for a in row[:limit] if a >= OPAQUE)
+    return drawn / float(width * height)
+
+
+def icon_problems(bundle_dir, names, items):
+    """Item icons that are no readable PNG or show almost nothing outside their rank badge."""
+    problems = []
+    path = os.path.join(bundle_dir, ICON_BUNDLE)
+    for item in sorted(items):
+        entry = names.get(item)
+        if entry is None or not entry.lower().endswith(".png"):
+            continue  # reported as missing, or a hand-made asset of another kind
+        picture = png_alpha(read_entry(path, entry))
+        if picture is None:
+            problems.append("%s/%s: the icon is no readable 8-bit PNG" % (ICON_BUNDLE, item))
+            continue
+        share = drawn_share(*picture)
+        if share < MIN_DRAWN_SHARE:
+            problems.append("%s/%s: the icon is almost empty: %.1f %% of it is drawn outside the rank badge "
+                            "corner (at least %.0f %% expected)" % (ICON_BUNDLE, item, 100 * share,
+                                                                    100 * MIN_DRAWN_SHARE))
+    return problems
 
 
 def read_json(path, entry):
@@ -106,6 +218,8 @@ def check(bundle_dir, table_dir):
             missing = sorted(names - set(contents[bundle]))
             if missing:
                 problems.append("%s: %d missing: %s" % (bundle, len(missing), " ".join(missing)))
+    if ICON_BUNDLE in contents:
+        problems += icon_problems(bundle_dir, contents[ICON_BUNDLE], asset_names.items(table_dir))
 
     def bundle_has(ref):
         bundle, _, name = ref.partition("/")
@@ -165,7 +279,7 @@ def main(argv):
             return 2
     problems = check(bundle_dir, table_dir)
     for p in problems:
-        print("missing: " + p)
+        print("problem: " + p)
     total = sum(len(v) for v in asset_names.expected(table_dir).values())
     print("%d asset names checked in %s; %d problems" % (total, bundle_dir, len(problems)))
     return 1 if problems else 0
