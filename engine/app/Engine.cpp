@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/app/FramePacer.h"
 #include "engine/core/Console.h"
 #include "engine/core/ExceptionReport.h"
 #include "engine/core/Random.h"
@@ -187,6 +188,8 @@ int Engine::Run(int firstScene) {
       if (notices.quitRequested) quitRequested_ = true;
       continue;
     }
+    // A window keeps the pace itself; a headless run only when asked to (--realtime).
+    if (!window_) FramePacer::Headless().Pace(Time::targetFrameRate());
     RunFrame();
   }
   Shutdown();

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/Engine.h"
+#include "engine/app/FramePacer.h"
 #include "engine/core/ExceptionReport.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/Collider2D.h"
@@ -164,6 +165,8 @@ bool AutomationDriver::RunEnded() const {
 
 bool AutomationDriver::Step() {
   if (RunEnded()) return false;
+  // A scripted run is headless; it keeps the window's pace only when asked to (--realtime).
+  if (engine_.IsHeadless()) engine::FramePacer::Headless().Pace(engine::Time::targetFrameRate());
   engine_.RunFrame();
   return true;
 }

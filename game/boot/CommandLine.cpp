@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include "engine/platform/AppPaths.h"
 
@@ -20,6 +21,18 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   if (x == std::string::npos) return false;
   return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= 64 &&
          height >= 64 && width <= 8192 && height <= 8192;
+}
+
+constexpr std::string_view kFakePluginPrefix = "fake:";
+
+// A scheme the backend client speaks and a host after it; no spaces, which a URL never holds.
+bool IsBackendUrl(const std::string& text) {
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (text.rfind(scheme, 0) != 0) continue;
+    const std::string_view rest = std::string_view(text).substr(scheme.size());
+    return !rest.empty() && rest.front() != '/' && rest.find_first_of(" \t\r\n") == std::string_view::npos;
+  }
+  return false;
 }
 
 }  // namespace
@@ -46,7 +59,13 @@ std::string CommandLine::Usage() {
          "  --preview TEMPLATE     render one template (bundle/asset, or a .json file) alone, without\n"
          "                         starting the game, into the --screenshot picture, and exit\n"
          "  --screenshot FILE      where --preview writes its PNG (at the --window size)\n"
-         "  --cheat                show the developer panel in the main scene (development)\n";
+         "  --cheat                show the developer panel in the main scene (development)\n"
+         "  --backend URL          the operations backend, e.g. http://127.0.0.1:8080 (default: none, the\n"
+         "                         game runs offline: no update record, no team binding, no ads)\n"
+         "  --plugin fake:FILE     answer the native SDK plug-in's calls from the script FILE, so the\n"
+         "                         phone's code paths run on the desktop (format: FakePluginScript.md)\n"
+         "  --realtime             with --headless or --script, keep to the game's frame rate on the wall\n"
+         "                         clock, as a window does, instead of running as fast as possible\n";
 }
 
 CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
@@ -110,6 +129,16 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file to write the PNG to");
       options.screenshot = v;
+    } else if (arg == "--backend") {
+      if (!value(v) || !IsBackendUrl(v))
+        return fail("--backend needs a URL such as http://127.0.0.1:8080 (http:// or https://, a host)");
+      options.backend = v;
+    } else if (arg == "--plugin") {
+      if (!value(v) || v.rfind(kFakePluginPrefix, 0) != 0 || v.size() == kFakePluginPrefix.size())
+        return fail("--plugin needs fake:FILE, a fake plug-in script");
+      options.fakePlugin = v.substr(kFakePluginPrefix.size());
+    } else if (arg == "--realtime") {
+      options.realtime = true;
     } else {
       return fail("unknown option '" + arg + "' (see --help)");
     }

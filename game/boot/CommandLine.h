@@ -24,6 +24,12 @@ struct CommandLineOptions {
   std::optional<std::string> screenshot;
   // Show the developer panel (experience, items, money and gems at the press of a button).
   bool cheat = false;
+  // The operations backend, "http://host[:port][/base]"; none means the game runs offline.
+  std::optional<std::string> backend;
+  // The script of the fake native plug-in (from "--plugin fake:FILE"), so the phone's code paths run.
+  std::optional<std::string> fakePlugin;
+  // A headless run keeps to the target frame rate on the wall clock, as a window does.
+  bool realtime = false;
 };
 
 struct CommandLineResult {

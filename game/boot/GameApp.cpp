@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/app/Engine.h"
+#include "engine/app/FramePacer.h"
 #include "engine/core/Console.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Font.h"
@@ -22,6 +23,8 @@
 #include "game/boot/FrameworkServices.h"
 #include "game/boot/GameScenes.h"
 #include "game/field/Cheater.h"
+#include "services/backend/OperationsBackend.h"
+#include "services/sdk/SDKDirector.h"
 
 using Orvane::Framework::OVLog;
 
@@ -88,10 +91,20 @@ int GameApp::Main(const std::vector<std::string>& args) {
   if (options.systemLanguage)
     engine::SystemLanguageInfo::SetOverride(engine::SystemLanguageInfo::FromLocale(*options.systemLanguage));
 
+  if (options.backend) OperationsBackend::SetBackendHost(*options.backend);
+  engine::FramePacer::Headless().SetEnabled(options.realtime);
+
   engine::Engine engine(options.engine);
   InstallDefaultFont();
   OVLog::Init(std::make_shared<Orvane::Framework::BrixLogger>());
   OVLog::Info("GameApp Init");
+  // The SDK and device facades choose their backend when first used, in the start-up scene.
+  if (options.fakePlugin && !Orvane::Framework::SDK::SDKDirector::InstallFakePlugin(*options.fakePlugin)) {
+    std::fprintf(stderr, "catmerge: --plugin: the fake plug-in script %s cannot be used (see the log)\n",
+                 options.fakePlugin->c_str());
+    OVLog::Uninstall();
+    return 2;
+  }
   FrameworkServices::Attach(engine);
   GameScenes::Register(engine.world());
 

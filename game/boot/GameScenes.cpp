@@ -47,6 +47,7 @@
 #include "game/screen/ScreenComponents.h"
 #include "services/crash/ReportExceptionBusiness.h"
 #include "services/login/SceneLoader.h"
+#include "services/sdk/AnySDKMono.h"
 
 using Orvane::Framework::OVLog;
 
@@ -59,13 +60,20 @@ constexpr int kPopupOrder = 20;
 constexpr int kCheaterOrder = 40;
 // The camera looks at the field from in front of it.
 constexpr float kCameraZ = -10;
-// Colour of the wooden floor until it has art of its own.
+// Colour of the wooden floor where the background bundle has no floor picture.
 constexpr engine::Color32 kWoodColour{150, 104, 62, 255};
 
 // A plain sprite of one colour, drawn sliced at whatever size the screen fitting gives it.
 std::shared_ptr<const engine::Sprite> PlainSprite(const std::string& name, engine::Color32 colour) {
   const std::vector<engine::Color32> pixels(16, colour);
   return engine::Sprite::Create(name, engine::Image::FromPixels(4, 4, pixels, name));
+}
+
+// The scenery picture of the background bundle; a plain one of the colour where the bundle lacks it (the
+// missing asset is logged by the station), so the screen fitting always has something to size.
+std::shared_ptr<const engine::Sprite> ScenerySprite(const std::string& name, engine::Color32 colour) {
+  auto sprite = ResourceStation::LoadAsset<std::shared_ptr<const engine::Sprite>>(eBundle::background, name);
+  return sprite ? sprite : PlainSprite(name, colour);
 }
 
 engine::SpriteRenderer* SceneSprite(const std::string& name, engine::Transform* parent,
@@ -166,6 +174,12 @@ void GameScenes::BuildStartup() {
   auto* device = engine::GameObject::Create(std::string(Orvane::Framework::Device::DeviceMono::ObjectName));
   device->AddComponent<Orvane::Framework::Device::DeviceMono>();
   engine::GameObject::DontDestroyOnLoad(device);
+  // The receiver of the SDK plug-in's answers; creating it brings the SDK facade up, before anything
+  // asks the SDK (it survives scene changes by itself). The login overlay and the backend client then
+  // use the real services.
+  engine::GameObject::Create(std::string(Orvane::Framework::SDK::AnySDKMono::ObjectName))
+      ->AddComponent<Orvane::Framework::SDK::AnySDKMono>();
+  SceneLoader::InstallServices();
   // One event system turns the pointer into touches for the whole run.
   auto* events = engine::GameObject::Create("EventSystem");
   events->AddComponent<engine::EventSystems::EventSystem>();
@@ -223,11 +237,11 @@ void GameScenes::BuildMain() {
       SceneSprite("BackGround", game->transform(), UsefullMethod::SORTINGLAYER_BackGround.data(), 0);
   engine::SpriteRenderer* mask =
       SceneSprite("BackMask", game->transform(), UsefullMethod::SORTINGLAYER_BackGround.data(), 1);
-  mask->SetSprite(PlainSprite("BackMask", {255, 255, 255, 255}));
+  mask->SetSprite(ScenerySprite("BackMask", {255, 255, 255, 255}));
   mask->SetColor({0, 0, 0, 0});
   engine::SpriteRenderer* floor =
       SceneSprite("Wood", game->transform(), UsefullMethod::SORTINGLAYER_Default.data(), 0);
-  floor->SetSprite(PlainSprite("Wood", kWoodColour));
+  floor->SetSprite(ScenerySprite("Wood", kWoodColour));
   GameSystem* system = game->AddComponent<GameSystem>();
   system->mainCamera = camera;
   system->physics2DRaycaster = camera->gameObject()->GetComponent<engine::EventSystems::Physics2DRaycaster>();

@@ -208,6 +208,9 @@ int StrategyManager::DrawAllowance() const {
                       upper);
     return lower;
   }
+  // A range of one value needs no draw, which keeps the shared random sequence of the play field (where
+  // boxes land) independent of an account that has no strategy.
+  if (upper == lower) return lower;
   // The range is inclusive; drawing one below and adding one back keeps upper = INT_MAX from overflowing.
   return engine::Random::Range(lower - 1, upper) + 1;
 }

@@ -20,6 +20,8 @@
 #include "framework/prefs/PrefsDataManager.h"
 #include "framework/prefs/PrefsDefine.h"
 #include "framework/startup/AwakeSystem.h"
+#include "services/ads/StrategyManager.h"
+#include "services/backend/OperationsBackend.h"
 
 using Orvane::Framework::OVLog;
 using Orvane::Framework::Device::Device;
@@ -30,6 +32,9 @@ using Orvane::Framework::Event::NormalEvent;
 using Orvane::Framework::Event::UIEventManager;
 
 namespace {
+
+// The backend's switch texts are compared exactly: only "1" turns ads on.
+constexpr std::string_view kAdEnabled = "1";
 
 std::vector<std::string> PermissionNames() {
   return {SceneLoader::Permissions.begin(), SceneLoader::Permissions.end()};
@@ -92,6 +97,48 @@ void SceneLoader::Reset() {
   UserLogin = false;
   AutoLoginWithRealName = false;
   steps_ = SceneLoaderSteps();
+}
+
+void SceneLoader::InstallServices() {
+  steps_ = SceneLoaderSteps::FromServices();
+  OperationsBackend::SetHooks(SceneLoaderSteps::ServiceHooks());
+}
+
+// ---- Backend records ----
+
+namespace {
+
+// The update record's default invitation code and ad switch, used when no team or account applies.
+void ApplyUpdateRecordDefaults() {
+  const auto& record = OperationsBackend::gameUpdateData;
+  StrategyManager* strategy = StrategyManager::Instance();
+  strategy->SetActiveInvitation(record && record->invitationCode ? record->invitationCode->invitationCode
+                                                                 : std::string());
+  strategy->SetAdEnable(record && record->adEnable == kAdEnabled);
+}
+
+}  // namespace
+
+void SceneLoader::ApplyBindTeam(const std::optional<Orvane::Framework::Update::Team>& teamData) {
+  if (!teamData) return ApplyUpdateRecordDefaults();
+  StrategyManager* strategy = StrategyManager::Instance();
+  strategy->AddInvitation(teamData->invitationCode);
+  strategy->SetActiveInvitation(teamData->invitationCode ? teamData->invitationCode->invitationCode
+                                                         : std::string());
+  strategy->SetAdEnable(teamData->adEnable == kAdEnabled);
+}
+
+void SceneLoader::ApplyBindAccount(const std::optional<Orvane::Framework::Update::Account>& accountData) {
+  using Orvane::Framework::Update::Account;
+  if (!accountData) return ApplyUpdateRecordDefaults();
+  StrategyManager* strategy = StrategyManager::Instance();
+  strategy->AddInvitation(accountData->invitationCode);
+  strategy->SetActiveInvitation(accountData->invitationCode ? accountData->invitationCode->invitationCode
+                                                            : std::string());
+  const auto& record = OperationsBackend::gameUpdateData;
+  strategy->SetAdEnable(accountData->state == Account::STATE_NORMAL && record &&
+                        record->adEnable == kAdEnabled);
+  if (accountData->state == Account::STATE_BANNED) strategy->SetBan(true);
 }
 
 // ---- Life cycle ----

@@ -11,13 +11,15 @@
 //
 // The steps that need the SDK, the operations backend, the ad strategy, the
 // platform's permissions or the native splash screen go through Steps()
-// (SceneLoaderSteps); its defaults are the desktop without those services.
+// (SceneLoaderSteps); its defaults are the desktop without those services,
+// and the game's start-up installs the real ones (InstallServices).
 //
 // `Initializing` is true from process start until the main scene's platforms
 // stand; nothing saves the player record while it is set. Main thread only.
 
 #include <any>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -28,6 +30,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/singleton/SingletonMono.h"
+#include "services/backend/Account.h"
+#include "services/backend/Team.h"
 #include "services/login/SceneLoaderSteps.h"
 
 class SceneLoader : public SingletonMono<SceneLoader> {
@@ -84,6 +88,15 @@ class SceneLoader : public SingletonMono<SceneLoader> {
   static SceneLoader* CreateOverlay();
   // Back to the state of a fresh process (a new start, or a test); the desktop steps again.
   static void Reset();
+  // The game's start-up: the login sequence and the backend client go through the real services
+  // (SceneLoaderSteps::FromServices and ServiceHooks).
+  static void InstallServices();
+
+  // A team binding's team, or none (the binding failed or none is stored): the team's invitation code
+  // becomes the one in force and its switch turns ads on or off; without a team the update record's do.
+  static void ApplyBindTeam(const std::optional<Orvane::Framework::Update::Team>& teamData);
+  // The same for the bound account of the offline edition; a banned account also sets the ban.
+  static void ApplyBindAccount(const std::optional<Orvane::Framework::Update::Account>& accountData);
 
   // The login screen's controls.
   void Login();

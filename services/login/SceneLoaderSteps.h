@@ -12,6 +12,14 @@
 // off; no native splash screen; every permission granted; the login answered
 // at once with success on the bus, as the standalone SDK answers; no splash
 // ad. An empty member is skipped the same way as its default.
+//
+// FromServices() gives the game's services instead: the operations backend
+// (update check, team binding or account check by the SupportOfflineVersion
+// define, the review version), the SDK facade (login with or without real
+// names, the agreement pages, SDK_LOGIN answers), the ad strategy and
+// manager, the retry service, the device's splash flag and the platform's
+// runtime permissions. ServiceHooks() is the matching set of hooks for the
+// backend client, so its replies reach the same overlay and strategy.
 
 #include <any>
 #include <functional>
@@ -20,6 +28,7 @@
 #include <vector>
 
 #include "engine/sequence/Sequence.h"
+#include "services/backend/BackendHooks.h"
 
 struct SceneLoaderSteps {
   // What the SDK reported for a login; Code 0 is a success.
@@ -32,6 +41,11 @@ struct SceneLoaderSteps {
   enum class PermissionAnswer { Granted, Denied, DeniedDontAskAgain };
 
   SceneLoaderSteps();
+
+  // The steps through the game's services (see above).
+  static SceneLoaderSteps FromServices();
+  // The backend client's hooks into the SDK facade, the overlay's bind handlers and the ad strategy.
+  static BackendHooks ServiceHooks();
 
   // Update check: starts it; in flight while Updating() is true; NetEnabled() is false when it failed on
   // the network (the bind step and the review-version switch are then skipped).

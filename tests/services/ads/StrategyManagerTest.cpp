@@ -311,6 +311,26 @@ TEST_F(StrategyManagerTest, OddLimitsAndStoredDatesFallBack) {
   }
 }
 
+// An allowance with nothing to choose takes no random draw, so the play field's draws (where boxes land)
+// come out the same whatever the account's limits.
+TEST_F(StrategyManagerTest, AOneValueAllowanceTakesNoRandomDraw) {
+  for (const int limit : {0, 2}) {
+    SCOPED_TRACE(limit);
+    PrefsDataManager::DeleteData(PrefsDefine::AppLastDate);
+    Restart();
+    InviationCode code = FullCode();
+    code.lowerLimit = limit;
+    code.upperLimit = limit;
+    UseCode(code);
+    engine::Random::InitState(7);
+    const float expected = engine::Random::Value();
+    engine::Random::InitState(7);
+    Strategy().RefreshLimitTimes();
+    EXPECT_EQ(Strategy().m_nLeftRVTimes, limit);
+    EXPECT_EQ(engine::Random::Value(), expected);
+  }
+}
+
 TEST_F(StrategyManagerTest, ConsumingStopsAtZero) {
   UseCode(FullCode());
   Strategy().m_nLeftRVTimes = 1;
