@@ -44,7 +44,9 @@
 #include "game/progress/ValueSystem.h"
 #include "game/progress/tutorial/TutorialComponents.h"
 #include "game/screen/CanvasMain.h"
+#include "game/screen/PopupTip.h"
 #include "game/screen/ScreenComponents.h"
+#include "services/ads/AdFeedDrawControl.h"
 #include "services/crash/ReportExceptionBusiness.h"
 #include "services/login/SceneLoader.h"
 #include "services/sdk/AnySDKMono.h"
@@ -153,6 +155,9 @@ void GameScenes::RegisterComponents() {
   UITemplateRegistration::Register();
   Loading::RegisterTemplateType();
   SceneLoader::RegisterTemplateType();
+  PopupTip::RegisterTemplateType();
+  PopupTip::InstallAdTipSeam();
+  AdFeedDrawControl::RegisterTemplateType();
   RegisterPlatformComponents();
   RegisterCatBoxComponents();
   RegisterIncomeComponents();

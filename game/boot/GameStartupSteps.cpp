@@ -10,6 +10,8 @@
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "game/progress/GamePlayerDataRules.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsSystem.h"
 #include "services/login/SceneLoader.h"
 
 using Orvane::Framework::OVLog;
@@ -38,8 +40,9 @@ void GameStartupSteps::MoveLoadingBar(float increment, float duration) {
 }
 
 engine::Sequence GameStartupSteps::InitAds() {
-  OVLog::Debug("Startup: advertisements (not in the game yet)");
-  co_return;
+  // The ad manager listens to the plug-in's ad results from now on; both survive the scene change.
+  AdManager::CreateInstance();
+  co_await AdsSystem::Instance()->Init();
 }
 
 engine::Sequence GameStartupSteps::PreLoadAnimate() { return PreLoadSystem::PreLoadAnimate(); }
