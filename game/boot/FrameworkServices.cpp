@@ -9,8 +9,6 @@ using Orvane::Framework::Event::UIEventManager;
 void FrameworkServices::Attach(engine::Engine& engine) {
   engine.FrameHooks().Add(
       engine::Delegate<void()>::FromFunction(&FrameworkServices::PumpEvents, "PumpEvents"));
-  engine.QuitHooks().Add(engine::Delegate<void()>::FromFunction(&FrameworkServices::CheckListenersAtQuit,
-                                                                "CheckListenersAtQuit"));
 }
 
 void FrameworkServices::PumpEvents() { UIEventManager::Instance()->OnUpdate(engine::Time::deltaTime()); }

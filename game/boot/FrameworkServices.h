@@ -1,7 +1,8 @@
 #pragma once
-// Hooks the framework's per-frame and quit-time duties into the engine loop:
-// the event bus's queued events are delivered once per frame on the main
-// thread, and listeners still registered at quit are reported.
+// Hooks the framework's per-frame duty into the engine loop (the event bus's
+// queued events are delivered once per frame on the main thread) and reports,
+// once every object has ended at the close of a run, the bus listeners that
+// were never removed.
 
 namespace engine {
 class Engine;

@@ -132,6 +132,10 @@ int GameApp::Main(const std::vector<std::string>& args) {
                  static_cast<long long>(engine.FramesRun()), engine.world().ActiveSceneIndex(),
                  engine.world().ActiveSceneName().c_str());
   }
+  // Every object ends first (each listener of the event bus leaves in its OnDisable), so what the bus
+  // still holds afterwards is a listener that was never removed, and only that is reported.
+  engine.world().DestroyAll();
+  FrameworkServices::CheckListenersAtQuit();
   OVLog::Uninstall();
   return code;
 }
