@@ -60,6 +60,7 @@ namespace {
 constexpr int kMoneyShowOrder = 0;
 constexpr int kPopupOrder = 20;
 constexpr int kCheaterOrder = 40;
+constexpr engine::Vector2 kCheatButtonSize{360, 84};
 // The camera looks at the field from in front of it.
 constexpr float kCameraZ = -10;
 // Colour of the wooden floor where the background bundle has no floor picture.
@@ -125,25 +126,27 @@ void BuildCheater() {
       engine::GameObject* go = engine::GameObject::Create(name, canvas->transform());
       go->SetLayer(5);
       auto* rect = go->AddComponent<engine::RectTransform>();
-      rect->SetAnchorMin({0, 1});
-      rect->SetAnchorMax({0, 1});
-      rect->SetPivot({0, 1});
-      rect->SetSizeDelta({260, 70});
-      rect->SetAnchoredPosition({20, y});
+      // At the top right, under the top bar, over the scenery rather than the tower.
+      rect->SetAnchorMin({1, 1});
+      rect->SetAnchorMax({1, 1});
+      rect->SetSizeDelta(kCheatButtonSize);
+      rect->SetAnchoredPosition({-16 - kCheatButtonSize.x / 2, y - kCheatButtonSize.y / 2});
       go->AddComponent<engine::UI::Image>()->SetColor({0.2f, 0.2f, 0.2f, 0.8f});
       auto* pressed = go->AddComponent<engine::UI::Button>();
       engine::GameObject* textObject = engine::GameObject::Create("Text", go->transform());
       auto* textRect = textObject->AddComponent<engine::RectTransform>();
-      textRect->SetAnchorMin({0, 0});
-      textRect->SetAnchorMax({1, 1});
-      textRect->SetSizeDelta({0, 0});
+      textRect->SetAnchorMin({0.5f, 0.5f});
+      textRect->SetAnchorMax({0.5f, 0.5f});
+      textRect->SetSizeDelta(kCheatButtonSize);
       auto* text = textObject->AddComponent<engine::UI::Text>();
       text->SetText(label);
-      text->SetFontSize(28);
+      text->SetFontSize(30);
+      text->SetAlignment(engine::TextAnchor::MiddleCenter);
+      text->SetColor({1, 1, 1, 1});
       return pressed;
     };
-    cheater->ButtonAddPlatform = button("ButtonAddPlatform", "Add platform", -20);
-    cheater->ButtonFullMoney = button("ButtonFullMoney", "Full money and gems", -100);
+    cheater->ButtonAddPlatform = button("ButtonAddPlatform", "Add platform", -150);
+    cheater->ButtonFullMoney = button("ButtonFullMoney", "Full money and gems", -250);
   }
   object->SetActive(true);
 }
