@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/resources/LoadingBar.h"
+#include "engine/core/Time.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "game/automation/AutomationDump.h"
 #include "game/field/GameSystem.h"
@@ -81,7 +82,9 @@ std::string PlayFieldDumpProviders::Boosts() const {
   nlohmann::json boosts = {{"speedUpEnd", record.GetSpeedUpEndTime().ToIso8601()},
                            {"profit5XEnd", record.GetProfit5XEndTime().ToIso8601()},
                            {"run2X", false},
-                           {"runProfit5X", false}};
+                           {"runProfit5X", false},
+                           // 0 while a rewarded video covers the screen: game time stands still then.
+                           {"timeScale", engine::Time::timeScale()}};
   if (GameSystem::HasInstance()) {
     boosts["run2X"] = GameSystem::Instance()->IsRun2X();
     boosts["runProfit5X"] = GameSystem::Instance()->IsRunProfit5X();

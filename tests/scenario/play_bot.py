@@ -6,15 +6,24 @@ player would: it closes popups, opens boxes and merges the first pair of cats of
 scenarios below use it to reach states that a fixed script cannot reach reliably (where the boxes land
 depends on the random draws), then check the game with the driver's own `expect`.
 
-Usage: play_bot.py --binary PATH --scenario offline|pace [--data-dir DIR]
+The `rewarded` scenario runs the game on its phone code paths: a small operations backend of the bot's
+own (an HTTP server on 127.0.0.1, in a thread) switches ads on and hands out an invitation code with
+rewarded-video spots, and a scripted fake plug-in (scripts/rewarded-video.plugin) logs in and plays the
+rewarded videos over many frames.
+
+Usage: play_bot.py --binary PATH --tables DIR --scenario offline|pace|rewarded [--clock ISO]
 """
 
 import argparse
+import http.server
 import json
+import os
+import queue
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 # The close button of every popup the play field opens on its own.
 CLOSE_BUTTONS = {
@@ -25,40 +34,89 @@ CLOSE_BUTTONS = {
 }
 
 
+# The longest a single command may take before the bot gives up on a game that hangs (seconds of the
+# machine's clock: a guard against a stuck process, never a measure of the game).
+COMMAND_TIMEOUT = 300
+
+
+class CommandError(RuntimeError):
+    """The game answered a command with an error line."""
+
+    def __init__(self, command, message):
+        super().__init__(f"'{command}': {message}")
+        self.message = message
+
+
 class Game:
     """One running game, driven a command at a time."""
 
-    def __init__(self, binary, data_dir, clock):
+    def __init__(self, binary, data_dir, clock, extra_args=()):
+        self.log = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen(
-            [binary, "--headless", "--clock", clock, "--data-dir", data_dir, "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            [binary, "--headless", "--clock", clock, "--data-dir", data_dir, *extra_args, "--script", "-"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True)
+        # The answers are read in a thread, so a game that stops answering cannot hang the bot.
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
 
-    def send(self, command):
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.put(line.rstrip("\n"))
+        self.lines.put(None)
+
+    def send(self, command, timeout=COMMAND_TIMEOUT):
         """Runs one command; returns the lines it printed before its answer, or raises on an error."""
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
+        try:
+            self.process.stdin.write(command + "\n")
+            self.process.stdin.flush()
+        except (BrokenPipeError, ValueError):
+            raise RuntimeError(f"the game ended before '{command}'") from None
         printed = []
         while True:
-            line = self.process.stdout.readline()
-            if not line:
+            try:
+                line = self.lines.get(timeout=timeout)
+            except queue.Empty:
+                raise RuntimeError(f"no answer to '{command}' within {timeout} s") from None
+            if line is None:
                 raise RuntimeError(f"the game ended during '{command}'")
-            line = line.rstrip("\n")
             if line == "ok":
                 return printed
             if line.startswith("error: "):
-                raise RuntimeError(f"'{command}': {line[7:]}")
+                raise CommandError(command, line[7:])
             printed.append(line)
+
+    def send_failing(self, command, fragment):
+        """Runs a command that must fail with `fragment` in its error; returns the error."""
+        try:
+            self.send(command)
+        except CommandError as error:
+            if fragment not in error.message:
+                raise AssertionError(f"'{command}' failed, but not with '{fragment}': {error.message}")
+            return error.message
+        raise AssertionError(f"'{command}' succeeded; it should have failed with '{fragment}'")
 
     def dump(self):
         return json.loads(self.send("dump -")[0])
 
+    def log_tail(self, lines=40):
+        self.log.flush()
+        self.log.seek(0)
+        return "".join(self.log.readlines()[-lines:])
+
     def close(self):
         try:
-            self.send("quit")
+            self.send("quit", timeout=60)
         except RuntimeError:
             pass
-        self.process.stdin.close()
-        return self.process.wait(timeout=60)
+        try:
+            self.process.stdin.close()
+        except (BrokenPipeError, ValueError):
+            pass
+        try:
+            return self.process.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            return self.process.wait()
 
 
 def cat_level(cat_id):
@@ -161,6 +219,100 @@ def scenario_offline(game):
     print(f"offline: {credited} coins for {capped_minutes} capped minutes (expected {expected})")
 
 
+def offline_amount(state):
+    """The capped offline earnings of three hours away, from the shipped tables and the cats on the field."""
+    with open(TABLES + "/ValueTable.json") as table:
+        values = json.load(table)["Common"]
+    with open(TABLES + "/CatTable.json") as table:
+        cats = json.load(table)
+    field_profit = sum(cats[p["cat"]]["Profit"] for p in state["field"]["at"].values() if p["cat"])
+    return values["OfflineMax"] * field_profit // 4, field_profit  # no max-away power-up yet
+
+
+def poll(game, done, what, frames_per_poll, max_polls):
+    """Runs frames until done(dump) holds; returns that dump, or fails naming what did not happen."""
+    for _ in range(max_polls):
+        state = game.dump()
+        if done(state):
+            return state
+        game.send(f"wait {frames_per_poll}")
+    raise AssertionError(f"{what} did not happen within {frames_per_poll * max_polls} frames")
+
+
+def scenario_rewarded(game):
+    """A rewarded video doubles the offline earnings; game time stands still while the video plays."""
+    state = play_until(game, 4)
+    assert "CatLv4" in state["tutorial"]["tips"], state["tutorial"]
+    assert BACKEND.asked("update.act.php"), f"the game never asked for its update record: {BACKEND.requests}"
+    amount, field_profit = offline_amount(state)
+    money_before = state["counters"]["money"]
+
+    game.send("pause")
+    game.send("advance-clock 3h")
+    game.send("resume")
+    game.send("wait 1s")
+    game.send("expect popups.open contains Offline")
+    state = game.dump()
+    credited = state["counters"]["money"] - money_before
+    assert amount <= credited <= amount + field_profit, ("first payment", amount, credited)
+    assert state["boosts"]["timeScale"] == 1, state["boosts"]
+
+    game.send("tap-ui PopupOffline/PopupGroup/ButtonGroup/ButtonDouble")
+    try:
+        shown = poll(game, lambda s: s["boosts"]["timeScale"] == 0, "the video's show (time scale 0)", 1, 30)
+    except AssertionError as failure:
+        state = game.dump()
+        raise AssertionError(
+            f"{failure}; money {state['counters']['money'] - money_before - credited:+} since the popup "
+            f"showed (+{amount} means the whole video played within one frame), popups "
+            f"{state['popups']['open']}, backend requests {BACKEND.requests} (ads need the update "
+            "record and the team to switch them on)") from None
+    money_at_show = shown["counters"]["money"]
+    assert "Offline" in shown["popups"]["open"], shown["popups"]
+
+    # While the video shows, game time stands still: a wait for one second of it runs out of frames.
+    game.send_failing("wait 1s", "time scale 0")
+    state = game.dump()
+    assert state["frame"] > shown["frame"], "the failed wait ran no frames"
+    assert state["counters"]["money"] == money_at_show, ("paid while the video showed", money_at_show,
+                                                         state["counters"])
+    assert "Offline" in state["popups"]["open"], state["popups"]
+
+    # The reward arrives while the video still covers the screen: the amount once more, exactly.
+    rewarded = poll(game, lambda s: s["counters"]["money"] != money_at_show, "the video's reward", 10, 200)
+    assert rewarded["counters"]["money"] - money_at_show == amount, ("second payment", amount,
+                                                                     rewarded["counters"]["money"] - money_at_show)
+    assert rewarded["boosts"]["timeScale"] == 0, ("time ran before the close", rewarded["boosts"])
+    assert "Offline" in rewarded["popups"]["open"], rewarded["popups"]
+
+    # Still standing until the close; nothing is paid a third time meanwhile.
+    game.send_failing("wait 1s", "time scale 0")
+    state = game.dump()
+    assert state["counters"]["money"] == rewarded["counters"]["money"], ("paid again before the close",
+                                                                        state["counters"])
+    assert "Offline" in state["popups"]["open"], ("the popup closed while time stood still", state["popups"])
+
+    closed = poll(game, lambda s: s["boosts"]["timeScale"] != 0, "the video's close", 10, 200)
+    assert closed["boosts"]["timeScale"] == 1, ("the time scale after the close", closed["boosts"])
+    # The doubled amount counts up on game time, so the popup is still there when the video closes.
+    assert "Offline" in closed["popups"]["open"], closed["popups"]
+
+    # Then it closes by itself, without a tap.
+    waited = 0.0
+    while "Offline" in game.dump()["popups"]["open"]:
+        if waited >= 20:
+            raise AssertionError(f"the offline popup was still open {waited} game seconds after the close")
+        game.send("wait 0.5s")
+        waited += 0.5
+    assert waited > 0, "the popup closed in the frame the video closed, before its count-up"
+    money_after = game.dump()["counters"]["money"]
+    income = money_after - rewarded["counters"]["money"]
+    assert 0 <= income <= field_profit * (waited + 1), ("paid more than the cats' income after the close",
+                                                        income, waited)
+    print(f"rewarded: the video paid {amount} coins a second time; the popup closed "
+          f"{waited} game seconds after the video")
+
+
 def scenario_pace(game):
     """Prints how much game time a patient player needs to reach each cat level (balance check)."""
     for level in (3, 4, 5, 6):
@@ -168,12 +320,62 @@ def scenario_pace(game):
         print(f"cat level {level}: frame {state['frame']}, player level {state['counters']['level']}")
 
 
-SCENARIOS = {"offline": scenario_offline, "pace": scenario_pace}
+class Backend:
+    """The operations backend of the rewarded scenario: ads on, one invitation code with rewarded spots."""
+
+    # One code for the update record and the team: three rewarded-video spots and an allowance of 5 a day
+    # (a range of one value, so the play field's random draws stay those of a run without ads).
+    INVITATION = {"id": "1", "invitationCode": "BOT-RV", "appType": "fake", "appID": "bot-app",
+                  "rewardVideoSlots": "rv-1,rv-2,rv-3", "remark": "play bot", "channel": "31",
+                  "lowerLimit": 5, "upperLimit": 5}
+    REPLIES = {
+        "/backendNew/classes/action/update.act.php": {
+            "id": "1", "code": 1, "version": "1", "adEnable": "1", "approvalVersion": 0, "channel": "31",
+            "invitationCode": INVITATION, "msg": "ok"},
+        "/backendNew/classes/action/team.act.php": {
+            "code": 0, "team": {"id": "1", "channel": "31", "team": "bots", "adEnable": "1",
+                                "invitationCode": INVITATION}},
+    }
+
+    def __init__(self):
+        self.requests = []
+        backend = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                path = self.path.split("?", 1)[0]
+                backend.requests.append(self.path)
+                reply = backend.REPLIES.get(path)
+                body = json.dumps(reply if reply is not None else {"code": -1, "msg": "unknown"}).encode()
+                self.send_response(200 if reply is not None else 404)
+                self.send_header("Content-Type", "application/json")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def asked(self, endpoint):
+        return any(endpoint in request for request in self.requests)
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+SCENARIOS = {"offline": scenario_offline, "pace": scenario_pace, "rewarded": scenario_rewarded}
 TABLES = ""
+BACKEND = None
+PLUGIN_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scripts", "rewarded-video.plugin")
 
 
 def main():
-    global TABLES
+    global TABLES, BACKEND
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
     parser.add_argument("--tables", required=True)
@@ -181,18 +383,25 @@ def main():
     parser.add_argument("--clock", default="2026-12-23T09:00:00+08:00")
     args = parser.parse_args()
     TABLES = args.tables
+    extra_args = []
+    if args.scenario == "rewarded":
+        BACKEND = Backend()
+        extra_args = ["--backend", BACKEND.url, "--plugin", "fake:" + PLUGIN_SCRIPT]
     data_dir = tempfile.mkdtemp(prefix="catmerge-bot-")
-    game = Game(args.binary, data_dir, args.clock)
+    game = Game(args.binary, data_dir, args.clock, extra_args)
     try:
         SCENARIOS[args.scenario](game)
-    except (RuntimeError, AssertionError) as failure:
+    except Exception as failure:  # every failure ends the same way: its message, then the game's log
         print(f"{args.scenario}: FAILED: {failure!r}", file=sys.stderr)
         game.close()
+        print("the game's last log lines:\n" + game.log_tail(), file=sys.stderr)
         return 1
     finally:
         shutil.rmtree(data_dir, ignore_errors=True)
-    # The exit code also counts the login taps the bot tried before the login panel showed; the
-    # scenario's own checks decide.
+        if BACKEND:
+            BACKEND.stop()
+    # The exit code also counts the login taps the bot tried before the login panel showed, and the
+    # waits the rewarded scenario makes fail on purpose; the scenario's own checks decide.
     game.close()
     return 0
 

@@ -10,6 +10,8 @@ namespace Orvane::Framework::SDK {
 namespace {
 
 constexpr std::string_view kSpaces = " \t\r";
+// The word that delays a callback by a number of frames.
+constexpr std::string_view kAfter = "after";
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(kSpaces);
@@ -129,42 +131,58 @@ class LineParser {
     return true;
   }
 
-  bool On(std::string_view rest) {
-    const std::string_view methodWord = NextWord(rest);
-    const std::string_view callbackWord = NextWord(rest);
-    if (methodWord.empty() || callbackWord.empty()) return Fail("on needs a method and a callback");
-    FakePluginScript::Method* method = MethodNamed(methodWord);
-    if (!method) return false;
+  // Reads "[after N] CALLBACK [TEXT]" and appends it to `list`. Delays may only grow along a list, so
+  // the callbacks of one list still arrive in file order.
+  bool DelayedCallback(std::string_view rest, std::vector<FakePluginScript::Callback>& list) {
+    std::size_t frames = 0;
+    std::string_view callbackWord = NextWord(rest);
+    if (callbackWord == kAfter) {
+      const std::string_view framesWord = NextWord(rest);
+      const auto number = Number<std::uint32_t>(framesWord);
+      if (!number || *number > FakePluginScript::kMaxDelayFrames)
+        return Fail("after needs a number of frames from 0 to " +
+                    std::to_string(FakePluginScript::kMaxDelayFrames) + ", not \"" + std::string(framesWord) +
+                    "\"");
+      frames = *number;
+      callbackWord = NextWord(rest);
+      if (callbackWord.empty())
+        return Fail("after " + std::string(framesWord) + " needs a callback after it");
+    }
+    if (!list.empty() && frames < list.back().frames)
+      return Fail("after " + std::to_string(frames) + " is shorter than the " +
+                  std::to_string(list.back().frames) +
+                  " frames of the callback before it; callbacks of one call arrive in file order");
     auto callback = CallbackNamed(callbackWord, rest);
     if (!callback) return false;
-    method->everyCall.push_back(std::move(*callback));
+    callback->frames = frames;
+    list.push_back(std::move(*callback));
     return true;
+  }
+
+  bool On(std::string_view rest) {
+    const std::string_view methodWord = NextWord(rest);
+    if (methodWord.empty() || Trim(rest).empty()) return Fail("on needs a method and a callback");
+    FakePluginScript::Method* method = MethodNamed(methodWord);
+    if (!method) return false;
+    return DelayedCallback(rest, method->everyCall);
   }
 
   bool Call(std::string_view rest) {
     const std::string_view methodWord = NextWord(rest);
     const std::string_view numberWord = NextWord(rest);
-    const std::string_view callbackWord = NextWord(rest);
-    if (methodWord.empty() || numberWord.empty() || callbackWord.empty())
+    if (methodWord.empty() || numberWord.empty() || Trim(rest).empty())
       return Fail("call needs a method, a call number and a callback");
     const auto number = Number<std::uint32_t>(numberWord);
     if (!number || *number == 0)
       return Fail("\"" + std::string(numberWord) + "\" is not a call number (1, 2, ...)");
     FakePluginScript::Method* method = MethodNamed(methodWord);
     if (!method) return false;
-    auto callback = CallbackNamed(callbackWord, rest);
-    if (!callback) return false;
-    method->byCall[*number].push_back(std::move(*callback));
-    return true;
+    return DelayedCallback(rest, method->byCall[*number]);
   }
 
   bool Start(std::string_view rest) {
-    const std::string_view callbackWord = NextWord(rest);
-    if (callbackWord.empty()) return Fail("start needs a callback");
-    auto callback = CallbackNamed(callbackWord, rest);
-    if (!callback) return false;
-    script_.atStart.push_back(std::move(*callback));
-    return true;
+    if (Trim(rest).empty()) return Fail("start needs a callback");
+    return DelayedCallback(rest, script_.atStart);
   }
 
   FakePluginScript& script_;

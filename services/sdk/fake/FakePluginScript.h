@@ -21,11 +21,16 @@ class FakePluginScript {
   // The prefix that puts a method on HostPlugin instead of SDKPlugin.
   static constexpr std::string_view HostPrefix = "HostPlugin.";
 
-  // One callback to send: receiver object name, method, JSON (or plain) text.
+  // The longest delay a callback may have, in frames (about five hours at 60 frames a second).
+  static constexpr std::size_t kMaxDelayFrames = 1000000;
+
+  // One callback to send: receiver object name, method, JSON (or plain) text, and how many frames later
+  // than an undelayed callback it arrives (`after N`).
   struct Callback {
     std::string receiver;
     std::string method;
     std::string text;
+    std::size_t frames = 0;
     friend bool operator==(const Callback&, const Callback&) = default;
   };
 

@@ -1,24 +1,67 @@
 #include "services/sdk/fake/FakeSDKPlugin.h"
 
+#include <charconv>
+#include <system_error>
 #include <vector>
 
 #include "engine/platform/NativeBridge.h"
 #include "framework/device/NativePlugin.h"
+#include "framework/log/OVLog.h"
 
 namespace Orvane::Framework::SDK {
+
+using Orvane::Framework::OVLog;
 
 namespace {
 
 using Device::NativePlugin;
 
-void Send(const std::vector<FakePluginScript::Callback>& callbacks) {
-  for (const auto& c : callbacks) engine::NativeBridge::DeliverCallback(c.receiver, c.method, c.text);
+// The relay message's method; its text is the ticket of the delayed callback.
+constexpr std::string_view kRelayMethod = "wait";
+
+void Deliver(const FakePluginScript::Callback& c) {
+  engine::NativeBridge::DeliverCallback(c.receiver, c.method, c.text);
+}
+
+void SendToRelay(std::uint64_t ticket) {
+  engine::NativeBridge::DeliverCallback(std::string(FakeSDKPlugin::RelayReceiver), std::string(kRelayMethod),
+                                        std::to_string(ticket));
 }
 
 }  // namespace
 
+void FakeSDKPlugin::Send(State& state, const std::vector<FakePluginScript::Callback>& callbacks) {
+  for (const auto& c : callbacks) {
+    if (c.frames == 0) {
+      Deliver(c);
+      continue;
+    }
+    const std::uint64_t ticket = ++state.nextTicket;
+    state.delayed.emplace(ticket, Delayed{c, c.frames});
+    SendToRelay(ticket);
+  }
+}
+
+void FakeSDKPlugin::Relay(State& state, std::string_view text) {
+  std::uint64_t ticket = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticket);
+  const auto it = error == std::errc() && end == text.data() + text.size() ? state.delayed.find(ticket)
+                                                                           : state.delayed.end();
+  if (it == state.delayed.end()) {
+    OVLog::WarnFormat("Fake plug-in: no delayed callback has the ticket {0}; message ignored", text);
+    return;
+  }
+  // The relay message arrived one frame after it was queued.
+  if (--it->second.framesLeft > 0) {
+    SendToRelay(ticket);
+    return;
+  }
+  Deliver(it->second.callback);
+  state.delayed.erase(it);
+}
+
 FakeSDKPlugin::FakeSDKPlugin(FakePluginScript script)
-    : state_(std::make_shared<State>(State{std::move(script), {}, false})),
+    : state_(std::make_shared<State>(State{std::move(script), {}, false, {}, 0})),
       sdkClass_(std::make_shared<engine::RecordingNativeClass>(std::string(NativePlugin::SDKPlugin))),
       sdkObject_(std::make_shared<engine::RecordingNativeClass>("SDKPlugin instance (fake)")) {
   // The handler holds the object weakly: the class and the object must not keep each other alive.
@@ -27,11 +70,23 @@ FakeSDKPlugin::FakeSDKPlugin(FakePluginScript script)
   sdkClass_->SetHandler("getInstance", [object, state](const engine::NativeArgs&) {
     if (!state->started) {
       state->started = true;
-      Send(state->script.atStart);
+      Send(*state, state->script.atStart);
     }
     return engine::NativeValue(engine::NativeObject(object.lock()));
   });
   Script(*sdkObject_, state_, false);
+  std::weak_ptr<State> relayState = state_;
+  relay_ = engine::NativeBridge::Receiver(
+      [relayState](std::string_view method, std::string_view text) {
+        const std::shared_ptr<State> live = relayState.lock();
+        if (!live) return;
+        if (method != kRelayMethod) {
+          OVLog::WarnFormat("Fake plug-in: the relay has no method {0}; message ignored", method);
+          return;
+        }
+        Relay(*live, text);
+      },
+      "FakeSDKPlugin relay");
 
   if (state_->script.usesHostPlugin) {
     hostClass_ = std::make_shared<engine::RecordingNativeClass>(std::string(NativePlugin::HostPlugin));
@@ -58,7 +113,7 @@ void FakeSDKPlugin::Script(engine::RecordingNativeClass& target, const std::shar
     target.SetHandler(name, [state, counter, script](const engine::NativeArgs&) {
       const std::size_t call = ++state->callCounts[counter];
       const auto own = script->byCall.find(call);
-      Send(own != script->byCall.end() ? own->second : script->everyCall);
+      Send(*state, own != script->byCall.end() ? own->second : script->everyCall);
       return script->answer.value_or(engine::NativeValue());
     });
   }
@@ -67,6 +122,7 @@ void FakeSDKPlugin::Script(engine::RecordingNativeClass& target, const std::shar
 void FakeSDKPlugin::Register() {
   engine::NativeBridge::Register(std::string(NativePlugin::SDKPlugin), sdkClass_);
   if (hostClass_) engine::NativeBridge::Register(std::string(NativePlugin::HostPlugin), hostClass_);
+  engine::NativeBridge::RegisterReceiver(std::string(RelayReceiver), relay_);
 }
 
 void FakeSDKPlugin::Unregister() {
@@ -74,6 +130,9 @@ void FakeSDKPlugin::Unregister() {
     engine::NativeBridge::Unregister(NativePlugin::SDKPlugin);
   if (hostClass_ && engine::NativeBridge::FindClass(NativePlugin::HostPlugin) == hostClass_)
     engine::NativeBridge::Unregister(NativePlugin::HostPlugin);
+  engine::NativeBridge::UnregisterReceiver(RelayReceiver, relay_);
+  // Callbacks still on their way belong to this fake; the next one must not receive them.
+  state_->delayed.clear();
 }
 
 }  // namespace Orvane::Framework::SDK

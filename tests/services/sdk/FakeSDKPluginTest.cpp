@@ -63,6 +63,29 @@ TEST(FakePluginScriptTest, ReadsEveryKindOfLine) {
   EXPECT_EQ(s.atStart, (std::vector<Callback>{{"AnySDKMono", "onSDKInitSucceed", ""}}));
 }
 
+TEST(FakePluginScriptTest, ReadsDelaysInFramesOnEveryKindOfCallbackLine) {
+  const auto parsed = FakePluginScript::Parse(
+      "on loadAndShowAd onAdResult shown\n"
+      "on loadAndShowAd after 30 onAdResult rewarded\n"
+      "on loadAndShowAd after 30 DeviceMono.OnDeviceEvent also\n"
+      "on loadAndShowAd\tafter\t1000000 onAdResult closed late\n"
+      "call loadAndShowAd 2 after 0 onAdResult at once\n"
+      "call loadAndShowAd 2 onAdResult also at once\n"
+      "start after 2 onSDKInitSucceed\n"
+      "start after 2 onLogInfo after\n",  // a text may be the word itself
+      "t");
+  ASSERT_TRUE(parsed.script) << parsed.error;
+  const auto& ad = parsed.script->sdkMethods.at("loadAndShowAd");
+  EXPECT_EQ(ad.everyCall, (std::vector<Callback>{{"AnySDKMono", "onAdResult", "shown", 0},
+                                                 {"AnySDKMono", "onAdResult", "rewarded", 30},
+                                                 {"DeviceMono", "OnDeviceEvent", "also", 30},
+                                                 {"AnySDKMono", "onAdResult", "closed late", 1000000}}));
+  EXPECT_EQ(ad.byCall.at(2), (std::vector<Callback>{{"AnySDKMono", "onAdResult", "at once", 0},
+                                                    {"AnySDKMono", "onAdResult", "also at once", 0}}));
+  EXPECT_EQ(parsed.script->atStart, (std::vector<Callback>{{"AnySDKMono", "onSDKInitSucceed", "", 2},
+                                                           {"AnySDKMono", "onLogInfo", "after", 2}}));
+}
+
 TEST(FakePluginScriptTest, AScriptWithoutHostPluginLinesLeavesTheDeviceAlone) {
   const auto parsed = FakePluginScript::Parse("answer getChannelID int 1\n", "t");
   ASSERT_TRUE(parsed.script);
@@ -97,6 +120,19 @@ TEST(FakePluginScriptTest, WrongLinesAreRefusedWithTheirLine) {
       {"call number negative", "call login -1 onLoginResult {}", "s.txt:1: \"-1\" is not a call number"},
       {"call without a callback", "call login 1", "s.txt:1: call needs"},
       {"start without a callback", "start", "s.txt:1: start needs"},
+      {"after without frames", "on login after onLoginResult {}", "s.txt:1: after needs a number of frames"},
+      {"after with a negative number", "on login after -2 onLoginResult {}",
+       "s.txt:1: after needs a number of frames"},
+      {"after beyond the longest delay", "call login 1 after 1000001 onLoginResult {}",
+       "s.txt:1: after needs a number of frames from 0 to 1000000, not \"1000001\""},
+      {"after without a callback", "start after 3", "s.txt:1: after 3 needs a callback"},
+      {"a delay shorter than the one before",
+       "on login after 5 onLoginResult a\non login after 4 onLogInfo b",
+       "s.txt:2: after 4 is shorter than the 5 frames"},
+      {"no delay after a delayed callback", "start after 5 onLoginResult a\nstart onLogInfo b",
+       "s.txt:2: after 0 is shorter than the 5 frames"},
+      {"bad callback name after a delay", "on login after 2 on-Login {}",
+       "s.txt:1: \"on-Login\" is not a callback name"},
   };
   for (const auto& c : cases) {
     const auto parsed = FakePluginScript::Parse(c.text, "s.txt");
@@ -188,6 +224,59 @@ TEST_F(FakeSDKPluginTest, EveryAdResultPathReachesTheBus) {
     Pump();
     EXPECT_EQ(raised, s.expected) << s.name;
   }
+}
+
+TEST_F(FakeSDKPluginTest, DelayedCallbacksArriveThatManyFramesLaterInFileOrder) {
+  Install(
+      "on loadAndShowAd onAdResult {\"type\":25,\"code\":2}\n"
+      "on loadAndShowAd after 2 onAdResult {\"type\":25,\"code\":9}\n"
+      "on loadAndShowAd after 2 onAdResult {\"type\":25,\"code\":4}\n"
+      "on loadAndShowAd after 5 onAdResult {\"type\":25,\"code\":8}\n");
+  const int ad = NormalEvent::SDK_AD_RESULT;
+  const Raised shown = Result(ad, 25, 2, "", ""), rewarded = Result(ad, 25, 9, "", "");
+  const Raised clicked = Result(ad, 25, 4, "", ""), closed = Result(ad, 25, 8, "", "");
+  // Two videos, asked for one frame apart: each keeps its own schedule. Frame 1 delivers what the calls
+  // before it queued, as for undelayed callbacks.
+  struct Frame {
+    bool askBefore;
+    std::vector<Raised> arrived;
+  };
+  const std::vector<Frame> frames = {
+      {true, {shown}},               // 1
+      {true, {shown}},               // 2: the second video's show
+      {false, {rewarded, clicked}},  // 3: the first video, 2 frames after its show
+      {false, {rewarded, clicked}},  // 4
+      {false, {}},                   // 5
+      {false, {closed}},             // 6: the first video, 5 frames after its show
+      {false, {closed}},             // 7
+      {false, {}},                   // 8
+  };
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (frames[i].askBefore) AnySDK::Instance()->LoadAndShowAd(25, "{}", 0);
+    raised.clear();
+    Pump();
+    EXPECT_EQ(raised, frames[i].arrived) << "frame " << i + 1;
+  }
+  EXPECT_EQ(SDKDirector::FakePlugin()->DelayedCount(), 0u);
+  EXPECT_EQ(engine::NativeBridge::PendingCount(), 0u);
+}
+
+TEST_F(FakeSDKPluginTest, DelayedStartCallbacksAndUninstallingDropsTheOnesOnTheirWay) {
+  Install("start after 1 onSDKInitSucceed\non login after 3 onLoginResult {\"code\":0}\n");
+  const Raised init{NormalEvent::SDK_INIT_SUCCEED, false, 0, 0, "", ""};
+  Pump();
+  EXPECT_TRUE(raised.empty());
+  Pump();
+  EXPECT_EQ(raised, std::vector<Raised>{init});
+
+  raised.clear();
+  AnySDK::Instance()->Login();
+  Pump();
+  EXPECT_EQ(SDKDirector::FakePlugin()->DelayedCount(), 1u);
+  SDKDirector::UninstallFakePlugin();
+  for (int i = 0; i < 5; ++i) Pump();
+  EXPECT_TRUE(raised.empty());
+  EXPECT_EQ(engine::NativeBridge::PendingCount(), 0u);
 }
 
 TEST_F(FakeSDKPluginTest, StartCallbacksAreSentOnceWhenThePluginIsFirstTaken) {
