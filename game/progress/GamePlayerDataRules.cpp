@@ -8,6 +8,7 @@
 #include "framework/log/OVLog.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "services/login/SceneLoader.h"
+#include "services/sdk/AnySDK.h"
 
 using Orvane::Framework::OVLog;
 
@@ -36,8 +37,7 @@ std::vector<std::string> GamePlayerDataRules::FirstRankAchievementIds() {
 }
 
 void GamePlayerDataRules::OnGameAddiction(const std::string& json) {
-  // The SDK facade is not part of the game yet; the report is kept in the log.
-  OVLog::InfoFormat("game_addiction {0}", json);
+  Orvane::Framework::SDK::AnySDK::Instance()->OnGameAddiction("game_addiction", json);
 }
 
 bool GamePlayerDataRules::IsInitializing() { return SceneLoader::Initializing; }
