@@ -21,22 +21,35 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+void GameObject::UpdateActiveInHierarchy() {
+  // The whole subtree is brought up to date before any OnEnable/OnDisable runs, so a hook sees
+  // every object of the subtree with its new value.
+  const Transform* parent = transform_.parent();
+  activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  std::vector<Transform*> stack(transform_.children().begin(), transform_.children().end());
+  while (!stack.empty()) {
+    GameObject* go = stack.back()->gameObject();
+    stack.pop_back();
+    const bool value = go->activeSelf_ && go->transform_.parent()->gameObject()->activeInHierarchy_;
+    // Unchanged here means unchanged below: a value depends only on the chain above.
+    if (value == go->activeInHierarchy_) continue;
+    go->activeInHierarchy_ = value;
+    stack.insert(stack.end(), go->transform_.children().begin(), go->transform_.children().end());
+  }
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  UpdateActiveInHierarchy();
   world_.RefreshTree(this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::string typeName) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::string typeName, ComponentType* type) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   raw->typeName_ = std::move(typeName);
+  raw->type_ = type;
   components_.push_back(std::move(component));
   world_.Register(raw);
 }
@@ -52,6 +65,7 @@ void GameObject::OnParentChanged() {
       stack.insert(stack.end(), t->children().begin(), t->children().end());
     }
   }
+  UpdateActiveInHierarchy();
   world_.RefreshTree(this);
 }
 

@@ -2,12 +2,17 @@
 // A scene object: a name, its own active flag, a layer, a transform and a
 // list of components. Objects are created in the active scene (or under a
 // parent, in the parent's scene) and destroyed at the end of the frame.
+// Whether it is active in the hierarchy is kept up to date whenever an
+// active flag or a parent changes (for the whole subtree), since the frame
+// phases ask it for every component they visit.
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
@@ -34,7 +39,7 @@ class GameObject final : public Object {
   Transform* transform() { return &transform_; }
   const Transform* transform() const { return &transform_; }
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
@@ -45,14 +50,15 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Attach(std::move(component), engine::TypeName<T>());
+    Attach(std::move(component), engine::TypeName<T>(), &componentType_<T>);
     return raw;
   }
 
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+      if (!c->destroying_)
+        if (T* t = c->type_->template Cast<T>(c.get())) return t;
     return nullptr;
   }
 
@@ -70,13 +76,34 @@ class GameObject final : public Object {
  private:
   friend class World;
   friend class Transform;
-  void Attach(std::unique_ptr<Component> component, std::string typeName);
+  void Attach(std::unique_ptr<Component> component, std::string typeName, ComponentType* type);
   void OnParentChanged();
+  // Recomputes activeInHierarchy for this object and the descendants whose value changes with it.
+  void UpdateActiveInHierarchy();
+
+  // Whether a class keeps the base's empty hook: &T::Update then still names Component::Update.
+  // Anything unclear (a hidden, overloaded or inaccessible name) counts as overriding, so that the
+  // hook is called.
+  template <class T>
+  static constexpr bool kKeepsFixedUpdate = requires {
+    requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+  };
+  template <class T>
+  static constexpr bool kKeepsUpdate = requires {
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  };
+  template <class T>
+  static constexpr bool kKeepsLateUpdate = requires {
+    requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+  };
+  template <class T>
+  static inline ComponentType componentType_{!kKeepsFixedUpdate<T>, !kKeepsUpdate<T>, !kKeepsLateUpdate<T>};
 
   World& world_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
   int layer_ = 0;
   int sceneIndex_ = 0;

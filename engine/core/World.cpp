@@ -13,6 +13,11 @@ World* current = nullptr;
 const std::string kNoScene;
 }  // namespace
 
+// Component::isActiveAndEnabled, inlined for the loops that ask it of every component each frame.
+bool World::ActiveAndEnabled(const Component& c) {
+  return c.enabled_ && !c.destroying_ && c.gameObject_ && c.gameObject_->activeInHierarchy();
+}
+
 World::World() : previous_(current) { current = this; }
 
 World::~World() {
@@ -41,18 +46,24 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 template <class F>
-void World::Tick(const char* where, F&& call) {
+void World::Tick(std::vector<Component*>& phase, const char* where, F&& call) {
   // New components registered during the phase wait for the next frame.
-  const std::size_t count = components_.size();
+  const std::size_t count = phase.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+    Component* c = phase[i];
+    if (!c || !c->started_ || !ActiveAndEnabled(*c)) continue;
     ExceptionReport::Guard([&] { call(c); }, c->gameObject()->Name(), c->TypeName(), where);
   }
 }
 
 void World::Register(Component* component) {
+  component->serial_ = nextSerial_++;
+  component->startQueued_ = true;
   components_.push_back(component);
+  const ComponentType& type = *component->type_;
+  if (type.OverridesFixedUpdate()) fixedUpdaters_.push_back(component);
+  if (type.OverridesUpdate()) updaters_.push_back(component);
+  if (type.OverridesLateUpdate()) lateUpdaters_.push_back(component);
   pendingStarts_.push_back(component);
   RefreshComponent(component);
 }
@@ -73,6 +84,7 @@ void World::RefreshComponent(Component* c) {
     c->enabledCalled_ = false;
     ExceptionReport::Guard([c] { c->OnDisable(); }, go->Name(), c->TypeName(), "OnDisable");
   }
+  QueueStartIfReady(c);
 }
 
 void World::RefreshTree(GameObject* root) {
@@ -83,30 +95,64 @@ void World::RefreshTree(GameObject* root) {
 }
 
 void World::RunStarts() {
-  std::vector<Component*> waiting;
-  const auto batch = std::exchange(pendingStarts_, {});
-  for (Component* c : batch) {
-    if (!c || c->destroying_) continue;
-    if (!c->isActiveAndEnabled()) {
-      waiting.push_back(c);
-      continue;
-    }
+  // Only components that were active and enabled when they were queued are visited; the others
+  // wait unqueued until RefreshComponent sees them become so. The batch keeps registration
+  // order, so the order is that of a pass over every component not started yet.
+  if (pendingStarts_.empty()) return;
+  startBatch_.swap(pendingStarts_);
+  std::erase(startBatch_, nullptr);
+  std::sort(startBatch_.begin(), startBatch_.end(),
+            [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+  startLimit_ = nextSerial_;
+  starting_ = true;
+  for (startIndex_ = 0; startIndex_ < startBatch_.size(); ++startIndex_) {
+    Component* c = startBatch_[startIndex_];
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->destroying_ || !ActiveAndEnabled(*c)) continue;
     c->started_ = true;
+    startSerial_ = c->serial_;
     ExceptionReport::Guard([c] { c->Start(); }, c->gameObject()->Name(), c->TypeName(), "Start");
   }
-  // Components added while starting, plus inactive ones, wait for a later frame.
-  waiting.insert(waiting.end(), pendingStarts_.begin(), pendingStarts_.end());
-  pendingStarts_ = std::move(waiting);
+  starting_ = false;
+  startBatch_.clear();
+}
+
+void World::QueueStartIfReady(Component* c) {
+  if (c->started_ || c->startQueued_ || !ActiveAndEnabled(*c)) return;
+  c->startQueued_ = true;
+  // Woken by a Start of this batch: it starts in this batch if the pass has not reached it yet and
+  // it was there before the pass began, as it would in a pass over every waiting component.
+  if (starting_ && c->serial_ > startSerial_ && c->serial_ < startLimit_) {
+    std::size_t at = startIndex_ + 1;
+    while (at < startBatch_.size() && (!startBatch_[at] || startBatch_[at]->serial_ < c->serial_)) ++at;
+    startBatch_.insert(startBatch_.begin() + static_cast<std::ptrdiff_t>(at), c);
+    return;
+  }
+  pendingStarts_.push_back(c);
 }
 
 void World::RunFixedUpdate() {
-  Tick("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+  Tick(fixedUpdaters_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdate() {
-  Tick("Update", [](Component* c) { c->Update(); });
+  Tick(updaters_, "Update", [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdate() {
-  Tick("LateUpdate", [](Component* c) { c->LateUpdate(); });
+  Tick(lateUpdaters_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+}
+
+void World::Forget(Component* component) {
+  auto clear = [component](std::vector<Component*>& list) {
+    std::replace(list.begin(), list.end(), component, static_cast<Component*>(nullptr));
+  };
+  clear(components_);
+  clear(pendingStarts_);
+  clear(startBatch_);
+  const ComponentType& type = *component->type_;
+  if (type.OverridesFixedUpdate()) clear(fixedUpdaters_);
+  if (type.OverridesUpdate()) clear(updaters_);
+  if (type.OverridesLateUpdate()) clear(lateUpdaters_);
 }
 
 void World::Destroy(GameObject* object) {
@@ -155,8 +201,7 @@ void World::DestroyNow(GameObject* object) {
       Component* raw = c.get();
       ExceptionReport::Guard([raw] { raw->OnDestroy(); }, object->Name(), raw->TypeName(), "OnDestroy");
     }
-    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-    std::replace(pendingStarts_.begin(), pendingStarts_.end(), c.get(), static_cast<Component*>(nullptr));
+    Forget(c.get());
   }
   if (Transform* parent = object->transform_.parent()) parent->DetachChild(&object->transform_);
   object->transform_.parent_ = nullptr;
@@ -181,8 +226,7 @@ void World::FlushDestroyed() {
       }
       c->destroying_ = true;
       if (c->awoken_) ExceptionReport::Guard([c] { c->OnDestroy(); }, go->Name(), c->TypeName(), "OnDestroy");
-      std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-      std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
+      Forget(c);
       go->components_.erase(it);
     }
   }
@@ -196,6 +240,9 @@ void World::FlushDestroyed() {
   }
   std::erase(components_, nullptr);
   std::erase(pendingStarts_, nullptr);
+  std::erase(fixedUpdaters_, nullptr);
+  std::erase(updaters_, nullptr);
+  std::erase(lateUpdaters_, nullptr);
 }
 
 GameObject* World::Find(std::string_view name) const {

@@ -5,6 +5,7 @@
 // Loading a scene destroys every object not kept across scene changes and
 // builds the new scene from its registered builder.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,7 +66,7 @@ class World {
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : components_) {
       if (!c || c->destroying_) continue;
-      if (auto* t = dynamic_cast<T*>(c)) {
+      if (T* t = c->type_->template Cast<T>(c)) {
         if (includeInactive || c->gameObject()->activeInHierarchy()) return t;
       }
     }
@@ -81,13 +82,30 @@ class World {
 
  private:
   template <class F>
-  void Tick(const char* where, F&& call);
+  void Tick(std::vector<Component*>& phase, const char* where, F&& call);
+  // Clears a destroyed component out of every list that may still hold it.
+  void Forget(Component* component);
+  static bool ActiveAndEnabled(const Component& c);
+  // Queues a component that has not started for the next Start pass once it is active and enabled.
+  void QueueStartIfReady(Component* c);
   void MarkForDestruction(GameObject* object);
   void DestroyNow(GameObject* object);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // registration order; null once destroyed
+  // The components whose class overrides each per-frame hook, in registration order; null once destroyed.
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  // Not started and queued for the next Start pass (null once destroyed); those not active and
+  // enabled are not listed anywhere until they become so.
   std::vector<Component*> pendingStarts_;
+  std::vector<Component*> startBatch_;  // the pass RunStarts is going through
+  bool starting_ = false;
+  std::size_t startIndex_ = 0;
+  std::uint64_t startSerial_ = 0;  // the component being started
+  std::uint64_t startLimit_ = 0;   // components registered from here on wait for the next pass
+  std::uint64_t nextSerial_ = 0;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
   struct SceneEntry {

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasDrawOrder.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <tuple>
 
@@ -39,6 +40,7 @@ Rect Bounds(const std::array<Vector3, 4>& corners) {
 struct Parts {
   RectTransform* rect = nullptr;
   Canvas* canvas = nullptr;
+  Canvas* firstCanvas = nullptr;  // enabled or not: the one GetComponent<Canvas> would find
   GraphicRaycaster* raycaster = nullptr;
   Graphic* graphic = nullptr;
   ContentSizeFitter* fitter = nullptr;
@@ -48,34 +50,88 @@ struct Parts {
   std::vector<CanvasGroup*> groups;
 };
 
+// The part a component plays in the pass follows from its class alone, so it is worked out once per
+// class; each role's class derives from Component, so the cast back down is a static one.
+enum class Role : std::ptrdiff_t {
+  None,
+  Rect,
+  Raycaster,
+  Graphic,
+  Canvas,
+  Group,
+  Layout,
+  Fitter,
+  Mask,
+  RectMask
+};
+struct RoleKey;
+
+Role RoleOf(Component* c) {
+  return static_cast<Role>(c->ClassFact<RoleKey>([c] {
+    Role role = Role::None;
+    if (c->As<RectTransform>())
+      role = Role::Rect;
+    else if (c->As<GraphicRaycaster>())
+      role = Role::Raycaster;
+    else if (c->As<Graphic>())
+      role = Role::Graphic;
+    else if (c->As<Canvas>())
+      role = Role::Canvas;
+    else if (c->As<CanvasGroup>())
+      role = Role::Group;
+    else if (c->As<LayoutGroup>())
+      role = Role::Layout;
+    else if (c->As<ContentSizeFitter>())
+      role = Role::Fitter;
+    else if (c->As<Mask>())
+      role = Role::Mask;
+    else if (c->As<RectMask2D>())
+      role = Role::RectMask;
+    return static_cast<std::ptrdiff_t>(role);
+  }));
+}
+
 Parts PartsOf(const GameObject& go) {
   Parts p;
   for (const auto& owned : go.components()) {
     Component* c = owned.get();
-    if (auto* rt = dynamic_cast<RectTransform*>(c)) {
-      p.rect = rt;
+    const Role role = RoleOf(c);
+    if (role == Role::None) continue;
+    if (role == Role::Canvas && !p.firstCanvas && !c->IsDestroying()) p.firstCanvas = static_cast<Canvas*>(c);
+    if (role == Role::Rect) {
+      p.rect = static_cast<RectTransform*>(c);
       continue;
     }
     // A raycaster counts even when disabled: it then makes its canvas ignore touches.
-    if (auto* gr = dynamic_cast<GraphicRaycaster*>(c)) {
-      p.raycaster = gr;
+    if (role == Role::Raycaster) {
+      p.raycaster = static_cast<GraphicRaycaster*>(c);
       continue;
     }
     if (!c->enabled()) continue;
-    if (auto* g = dynamic_cast<Graphic*>(c)) {
-      if (!p.graphic) p.graphic = g;
-    } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-      p.canvas = canvas;
-    } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-      p.groups.push_back(group);
-    } else if (auto* layout = dynamic_cast<LayoutGroup*>(c)) {
-      p.group = layout;
-    } else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c)) {
-      p.fitter = fitter;
-    } else if (auto* mask = dynamic_cast<Mask*>(c)) {
-      p.mask = mask;
-    } else if (dynamic_cast<RectMask2D*>(c)) {
-      p.rectMask = true;
+    switch (role) {
+      case Role::Graphic:
+        if (!p.graphic) p.graphic = static_cast<Graphic*>(c);
+        break;
+      case Role::Canvas:
+        p.canvas = static_cast<Canvas*>(c);
+        break;
+      case Role::Group:
+        p.groups.push_back(static_cast<CanvasGroup*>(c));
+        break;
+      case Role::Layout:
+        p.group = static_cast<LayoutGroup*>(c);
+        break;
+      case Role::Fitter:
+        p.fitter = static_cast<ContentSizeFitter*>(c);
+        break;
+      case Role::Mask:
+        p.mask = static_cast<Mask*>(c);
+        break;
+      case Role::RectMask:
+        p.rectMask = true;
+        break;
+      default:
+        break;
     }
   }
   return p;
@@ -119,7 +175,7 @@ void CanvasDrawOrder::Visit(Transform* t, State s, const Rect& parentRect, bool 
   if (!isSortRoot && p.canvas && p.canvas->overrideSorting()) return;
 
   if (p.fitter && p.rect) p.fitter->Fit(parentRect);
-  const Rect own = p.rect ? p.rect->LayOut(parentRect) : Rect{};
+  const Rect own = p.rect ? p.rect->LayOut(parentRect, p.firstCanvas) : Rect{};
   if (p.raycaster) s.raycaster = p.raycaster;
   for (const CanvasGroup* g : p.groups) {
     if (g->ignoreParentGroups()) {
@@ -155,6 +211,15 @@ void CanvasDrawOrder::Visit(Transform* t, State s, const Rect& parentRect, bool 
 }
 
 std::vector<CanvasDrawItem> CanvasDrawOrder::Build() {
+  std::vector<CanvasDrawItem> items;
+  Walk(&items);
+  return items;
+}
+
+// Only the layout: the same walk, listing nothing.
+void CanvasDrawOrder::UpdateLayout() { Walk(nullptr); }
+
+void CanvasDrawOrder::Walk(std::vector<CanvasDrawItem>* items) {
   struct Root {
     Canvas* canvas;
     int layer;
@@ -180,7 +245,6 @@ std::vector<CanvasDrawItem> CanvasDrawOrder::Build() {
            std::tie(b.layer, b.order, b.rootStamp, b.nesting, b.stamp);
   });
 
-  std::vector<CanvasDrawItem> items;
   for (const Root& root : roots) {
     Canvas& canvas = *root.canvas;
     State s = root.nesting == 0 ? State{} : InheritedState(canvas);
@@ -195,11 +259,8 @@ std::vector<CanvasDrawItem> CanvasDrawOrder::Build() {
       rt->ForceUpdateRectTransforms();
       parentRect = rt->ParentRect();
     }
-    Visit(canvas.transform(), s, parentRect, true, &items);
+    Visit(canvas.transform(), s, parentRect, true, items);
   }
-  return items;
 }
-
-void CanvasDrawOrder::UpdateLayout() { static_cast<void>(Build()); }
 
 }  // namespace engine::UI

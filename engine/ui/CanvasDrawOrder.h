@@ -50,6 +50,8 @@ class CanvasDrawOrder {
 
  private:
   struct State;
+  // Lays out every active canvas in drawing order, listing the graphics into items when given.
+  static void Walk(std::vector<CanvasDrawItem>* items);
   static void Visit(Transform* t, State state, const Rect& parentRect, bool isSortRoot,
                     std::vector<CanvasDrawItem>* items);
   static State InheritedState(const Canvas& sortRoot);

@@ -14,9 +14,11 @@ Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 Canvas* RectTransform::DrivingCanvas() const {
-  if (!gameObject()) return nullptr;
-  Canvas* canvas = gameObject()->GetComponent<Canvas>();
-  return canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() ? canvas : nullptr;
+  return gameObject() ? DrivingCanvas(gameObject()->GetComponent<Canvas>()) : nullptr;
+}
+
+Canvas* RectTransform::DrivingCanvas(Canvas* ownCanvas) {
+  return ownCanvas && ownCanvas->isActiveAndEnabled() && ownCanvas->isRootCanvas() ? ownCanvas : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -41,9 +43,11 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
           parent.y + parent.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
 }
 
-void RectTransform::Absorb(const Rect* parent) const {
+void RectTransform::Absorb(const Rect* parent) const { Absorb(parent, DrivingCanvas()); }
+
+void RectTransform::Absorb(const Rect* parent, const Canvas* driving) const {
   Transform* t = transform();
-  if (!t || DrivingCanvas()) return;
+  if (!t || driving) return;
   const Vector3 p = t->localPosition();
   const Vector2 local{p.x, p.y};
   if (tracked_ && t->parent() == lastParent_) {
@@ -68,9 +72,11 @@ void RectTransform::Absorb(const Rect* parent) const {
   tracked_ = true;
 }
 
-void RectTransform::Apply(const Rect& parent) {
+void RectTransform::Apply(const Rect& parent) { Apply(parent, DrivingCanvas()); }
+
+void RectTransform::Apply(const Rect& parent, const Canvas* driving) {
   Transform* t = transform();
-  if (!t || DrivingCanvas()) return;
+  if (!t || driving) return;
   const Vector2 reference = AnchorReference(parent);
   const Vector2 local = reference + anchoredPosition_;
   const Vector3 p = t->localPosition();
@@ -82,12 +88,16 @@ void RectTransform::Apply(const Rect& parent) {
 }
 
 Rect RectTransform::LayOut(const Rect& parent) {
-  if (Canvas* canvas = DrivingCanvas()) {
+  return LayOut(parent, gameObject() ? gameObject()->GetComponent<Canvas>() : nullptr);
+}
+
+Rect RectTransform::LayOut(const Rect& parent, Canvas* ownCanvas) {
+  if (Canvas* canvas = DrivingCanvas(ownCanvas)) {
     canvas->UpdateRootRect();
     return RectIn({});
   }
-  Absorb(&parent);
-  Apply(parent);
+  Absorb(&parent, nullptr);
+  Apply(parent, nullptr);
   return RectIn(parent);
 }
 

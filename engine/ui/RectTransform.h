@@ -90,13 +90,18 @@ class RectTransform : public Component {
   Vector2 AnchorReference(const Rect& parent) const;
   // Takes over a local position someone else wrote since the last layout (the parent's rectangle if known).
   void Absorb(const Rect* parent = nullptr) const;
+  void Absorb(const Rect* parent, const Canvas* driving) const;
   // Writes the local position from the anchored position against the parent's rectangle.
   void Apply(const Rect& parent);
+  void Apply(const Rect& parent, const Canvas* driving);
   // The layout pass: brings the local position up to date against a known parent rectangle; returns rect.
   Rect LayOut(const Rect& parent);
+  // The same, told which canvas component its object carries (GetComponent<Canvas>), if any.
+  Rect LayOut(const Rect& parent, Canvas* ownCanvas);
   // A root canvas sizes and places its own rectangle to cover the screen.
   void DriveAsRoot(Vector2 size, Vector3 worldCenter, float scale);
   Canvas* DrivingCanvas() const;
+  static Canvas* DrivingCanvas(Canvas* ownCanvas);
   // Layout groups place their children: anchors, anchored position and size at once.
   void SetDriven(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition, Vector2 sizeDelta,
                  const Rect& parent);
