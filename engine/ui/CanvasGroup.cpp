@@ -13,7 +13,7 @@ bool CanvasGroup::GroupsAllowInteraction(const Transform* from) {
   for (const Transform* t = from; t; t = t->parent()) {
     bool stop = false;
     for (const auto& c : t->gameObject()->components()) {
-      const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+      const CanvasGroup* group = c->As<CanvasGroup>();
       if (!group || !group->enabled()) continue;
       if (!group->interactable()) return false;
       stop = stop || group->ignoreParentGroups();
