@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "content/resources/LoadingBar.h"
 #include "content/resources/ResourceStation.h"
 #include "content/tables/CatTable.h"
+#include "content/ui/UIStation.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Console.h"
 #include "engine/platform/AppPaths.h"
@@ -29,7 +31,9 @@
 #include "game/boot/FrameworkServices.h"
 #include "game/boot/GameScenes.h"
 #include "game/field/GameSystem.h"
+#include "game/field/income/CatEarnMoney.h"
 #include "game/field/platform/Platform.h"
+#include "game/field/platform/PlatformEditorHook.h"
 #include "game/field/platform/PlatformManager.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "services/login/SceneLoader.h"
@@ -47,6 +51,7 @@ constexpr eFeatureTip kGrownUpTips[] = {
 class FullTower {
  public:
   FullTower() {
+    ResetProcessState();
     // The benchmark's own lines only: the game's log would measure the console.
     engine::Console::SetSink([](engine::LogType, std::string_view) {});
     engine::EngineConfig config;
@@ -81,6 +86,18 @@ class FullTower {
   }
 
  private:
+  // Each benchmark builds its own scene, so what lives for the process (station caches, start-up
+  // flags, the tutorial, the income list) starts as in a fresh launch.
+  static void ResetProcessState() {
+    ResourceStation::ResetForTests();
+    UIStation::ResetForTests();
+    LoadingBar::Reset();
+    SceneLoader::Reset();
+    PlatformEditorHook::Reset();
+    TutorialSystem::Instance()->ResetForTests();
+    CatEarnMoney::ResetForTests();
+  }
+
   // The tower of the highest level, a cat on every platform, the tutorial done and speed-up on.
   void Grow() {
     TutorialSystem& tutorial = *TutorialSystem::Instance();
@@ -104,13 +121,10 @@ class FullTower {
   bool ready_ = false;
 };
 
-FullTower& Scene() {
-  static FullTower scene;  // built once: building it takes far longer than any measured frame
-  return scene;
-}
-
 void BM_MainSceneFrame(benchmark::State& state) {
-  FullTower& scene = Scene();
+  // Built anew for each benchmark and gone after it, so no other benchmark of the program draws or
+  // updates this scene as well.
+  FullTower scene;
   if (!scene.ready()) {
     state.SkipWithError("the main scene did not start");
     return;
@@ -122,7 +136,9 @@ void BM_MainSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MainSceneDrawnFrame(benchmark::State& state) {
-  FullTower& scene = Scene();
+  // Built anew for each benchmark and gone after it, so no other benchmark of the program draws or
+  // updates this scene as well.
+  FullTower scene;
   if (!scene.ready()) {
     state.SkipWithError("the main scene did not start");
     return;
@@ -140,7 +156,9 @@ void BM_MainSceneDrawnFrame(benchmark::State& state) {
 BENCHMARK(BM_MainSceneDrawnFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 void BM_MainSceneHour(benchmark::State& state) {
-  FullTower& scene = Scene();
+  // Built anew for each benchmark and gone after it, so no other benchmark of the program draws or
+  // updates this scene as well.
+  FullTower scene;
   if (!scene.ready()) {
     state.SkipWithError("the main scene did not start");
     return;
