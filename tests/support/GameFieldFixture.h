@@ -43,18 +43,13 @@
 #include "services/login/SceneLoader.h"
 #include "support/HeadlessEngine.h"
 #include "support/RecordingLogger.h"
+#include "support/ShippedContent.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace gamefield_test {
 
-inline std::filesystem::path ShippedBundles() {
-  return std::filesystem::path(__FILE__).parent_path() / "../../assets/bundles";
-}
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadFile;
+using test::ShippedBundles;
 
 class GameFieldTest : public ::testing::Test {
  protected:

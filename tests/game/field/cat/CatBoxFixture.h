@@ -59,18 +59,12 @@
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "services/login/SceneLoader.h"
 #include "support/HeadlessEngine.h"
+#include "support/ShippedContent.h"
 
 namespace catbox_test {
 
-inline std::filesystem::path ShippedBundles() {
-  return std::filesystem::path(__FILE__).parent_path() / "../../../../assets/bundles";
-}
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in.good()) << path;
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadFile;
+using test::ShippedBundles;
 
 template <class T>
 void PutTable(const std::string& text) {
