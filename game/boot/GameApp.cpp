@@ -8,6 +8,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/FramePacer.h"
 #include "engine/core/Console.h"
+#include "engine/platform/LocalTimeZone.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Font.h"
 #include "engine/render/ScreenCapture.h"
@@ -74,6 +75,8 @@ int RunPreview(CommandLineOptions& options) {
 }  // namespace
 
 int GameApp::Main(const std::vector<std::string>& args) {
+  // First, while the process has one thread: opening the bundles converts thousands of entry times.
+  engine::LocalTimeZone::Pin();
   CommandLineResult parsed = CommandLine::Parse(args);
   if (!parsed.options) {
     std::fprintf(stderr, "catmerge: %s\n", parsed.error.c_str());
