@@ -1,8 +1,12 @@
 #include "content/screen/DpiViewFit.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Transform.h"
+#include "framework/log/OVLog.h"
+
+using Orvane::Framework::OVLog;
 
 namespace {
 
@@ -33,8 +37,39 @@ void DpiViewFit::UpdateValue(const AdjustValue& value) {
   }
 }
 
-void DpiViewFit::AdjustView(float cameraSize, float width, float height) {
-  if (engine::Camera* view = camera.Get()) view->SetOrthographicSize(cameraSize);
-  SetDrawnSize(backGround.Get(), {width, height});
-  SetDrawnSize(backMask.Get(), {width, height});
+void DpiViewFit::AdjustView(float size, float width, float height) {
+  fitted = true;
+  cameraSize = size;
+  backSize = {width, height};
+  ApplyView();
+}
+
+void DpiViewFit::SetBottomCover(float share) {
+  if (!(share >= 0 && share <= MaxBottomCover)) {
+    OVLog::WarnFormat("DpiViewFit.SetBottomCover: share {0} of the screen is outside 0..{1}, using 0", share,
+                      MaxBottomCover);
+    share = 0;
+  }
+  if (share == bottomCover) return;
+  bottomCover = share;
+  if (fitted) ApplyView();
+}
+
+void DpiViewFit::ApplyView() {
+  const float zoom = 1 / (1 - bottomCover);
+  if (engine::Camera* view = camera.Get()) {
+    const float size = cameraSize * zoom;
+    view->SetOrthographicSize(size);
+    // Lowered by as much as the view grew, so its top edge stays put. Only this fit's own shift is
+    // replaced, so the camera is not moved at all while no strip is covered.
+    const float lowered = size - cameraSize;
+    if (lowered != cameraLowered) {
+      engine::Transform* eye = view->transform();
+      const engine::Vector3 at = eye->localPosition();
+      eye->SetLocalPosition({at.x, at.y + cameraLowered - lowered, at.z});
+      cameraLowered = lowered;
+    }
+  }
+  SetDrawnSize(backGround.Get(), backSize * zoom);
+  SetDrawnSize(backMask.Get(), backSize * zoom);
 }

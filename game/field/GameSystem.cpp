@@ -150,6 +150,9 @@ void GameSystem::FindScenery() {
 }
 
 void GameSystem::Start() {
+  // The main screen placed its bottom menu before the field existed; the first fitting of the view
+  // (brought by InitGame) has to leave out the banner strip it may stand on.
+  if (const CanvasMain* canvas = canvasMain.Get()) viewFit_.SetBottomCover(canvas->BannerCover());
   InitGame();
   if (initialised_) UpdateSystem::Instance()->AddToList(this);
 }
@@ -641,6 +644,8 @@ void GameSystem::AdjustView(float cameraSize, float width, float height) {
 }
 
 void GameSystem::UpdateValue(const AdjustValue& value) { viewFit_.UpdateValue(value); }
+
+void GameSystem::SetViewBottomCover(float share) { viewFit_.SetBottomCover(share); }
 
 // ---- Box cloner ----
 

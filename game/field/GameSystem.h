@@ -126,6 +126,9 @@ class GameSystem : public SingletonMono<GameSystem>, public IUpdateMono, public 
   void ChangeToShareMode(bool on);
   void AdjustView(float cameraSize, float width, float height);
   void UpdateValue(const AdjustValue& value) override;
+  // The share of the screen's height that the banner strip under the main screen's bottom menu covers;
+  // the field's view is fitted to the screen above it (DpiViewFit::SetBottomCover).
+  void SetViewBottomCover(float share);
 
   void SetBoxClonerActive(bool flag);
   void SetCloneBoxLayer(int layer);

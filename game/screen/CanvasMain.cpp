@@ -1,9 +1,11 @@
 #include "game/screen/CanvasMain.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/resources/ResourceStation.h"
 #include "content/screen/DpiRatioSystem.h"
+#include "content/screen/DpiViewFit.h"
 #include "content/tables/ExpTable.h"
 #include "content/tables/ValueTable.h"
 #include "content/ui/UIStation.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/time/GameClock.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -210,6 +213,16 @@ void CanvasMain::SetTimeString(const std::string& text) { SetText(TextSpeedUpTim
 
 void CanvasMain::SetRResolution(engine::Vector2 resolution) {
   if (auto* scaler = CanvasScaler.Get()) scaler->SetReferenceResolution(resolution);
+  if (menuLift_ > 0) routes_->FitFieldAbove(BannerCover());
+}
+
+float CanvasMain::BannerCover() const {
+  const auto width = static_cast<float>(engine::Camera::screenWidth());
+  const auto height = static_cast<float>(engine::Camera::screenHeight());
+  if (!(menuLift_ > 0) || !(height > 0)) return 0;
+  const engine::UI::CanvasScaler* scaler = CanvasScaler.Get();
+  const float pixelsPerUnit = scaler ? scaler->ComputeScaleFactor({width, height}) : 1.0f;
+  return std::min(menuLift_ * pixelsPerUnit / height, DpiViewFit::MaxBottomCover);
 }
 
 float CanvasMain::ValueTextNudge(std::int64_t value) {
@@ -337,6 +350,8 @@ void CanvasMain::OnBannerHide(std::any /*param*/) { PlaceMenu(0); }
 void CanvasMain::PlaceMenu(float y) {
   if (auto* rect = RectTransMenuGroup.Get()) rect->SetAnchoredPosition({0, y});
   if (auto* rect = RectTransMenuContainer.Get()) rect->SetAnchoredPosition({0, y});
+  menuLift_ = y;
+  routes_->FitFieldAbove(BannerCover());
 }
 
 // ---------------------------------------------------------------- drop-ins

@@ -11,6 +11,9 @@
 // flying gems land first) and show a lower one at once. The bottom menu is
 // lifted above a banner advert while one is shown; the canvas follows the
 // banner events only while it is enabled and catches up when it is enabled.
+// Each time the menu moves, the play field is told how much of the screen
+// the banner strip under it takes, so the tower is fitted into the space
+// above the lifted menu instead of lying under it.
 
 #include <any>
 #include <cstdint>
@@ -125,7 +128,12 @@ class CanvasMain : public CanvasMainSeam {
   float UI_Exp() const { return ui_exp; }
   std::int64_t UI_Money() const { return ui_money; }
   std::int64_t UI_Gem() const { return ui_gem; }
+  // Also tells the field the banner strip's new share of the screen: canvas units cover more or fewer
+  // pixels now.
   void SetRResolution(engine::Vector2 resolution);
+  // The share of the screen's height under the lifted bottom menu (the banner's strip); 0 while the menu
+  // stands on the bottom edge.
+  float BannerCover() const;
 
   // ---- animations and markers
   void PlayBallAnimate(const std::string& clip);
@@ -234,4 +242,5 @@ class CanvasMain : public CanvasMainSeam {
   std::shared_ptr<CanvasMainRoutes> routes_;
   bool listening_ = false;
   bool wired_ = false;
+  float menuLift_ = 0;  // canvas units the bottom menu stands above the bottom edge
 };

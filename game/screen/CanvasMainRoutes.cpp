@@ -31,6 +31,11 @@ void CanvasMainRoutes::StartSpeedUp() { GameSystem::Instance()->DoPlaySpeedUp();
 
 bool CanvasMainRoutes::BannerShow() { return AdManager::bannerShow; }
 
+void CanvasMainRoutes::FitFieldAbove(float share) {
+  // Asking for the instance would build a field of its own where none is up (the canvas comes first).
+  if (GameSystem::HasInstance()) GameSystem::Instance()->SetViewBottomCover(share);
+}
+
 void CanvasMainRoutes::LogNotInGame(const std::string& what) {
   OVLog::InfoFormat("CanvasMain: {0} is not in the game yet", what);
 }

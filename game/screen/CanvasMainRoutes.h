@@ -1,7 +1,8 @@
 #pragma once
 // Where the main canvas sends what lies outside it: sounds, the popups its
 // buttons open, the rewarded video, the start of a speed-up on the play
-// field and the advert manager's banner state. The canvas only decides when;
+// field, the advert manager's banner state and the room the banner leaves the
+// play field. The canvas only decides when;
 // this class decides how. The power-up state popup, the speed-up, the
 // rewarded video (AdsSystem) and the banner state (AdManager) are wired;
 // popups the game does not have yet (the cat shop, gacha, album, ad wheel,
@@ -30,6 +31,10 @@ class CanvasMainRoutes {
   virtual void StartSpeedUp();
   // Whether a banner advert is on screen now (the advert manager's bannerShow).
   virtual bool BannerShow();
+  // Fits the play field's view into the screen above a strip of that share of its height along the
+  // bottom edge (the banner under the lifted menu; 0 for none). Before the field exists it does nothing:
+  // the field asks the canvas when it starts.
+  virtual void FitFieldAbove(float share);
 
  protected:
   static void LogNotInGame(const std::string& what);

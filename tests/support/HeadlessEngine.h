@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
-#include "engine/core/Console.h"
+#include "support/ConsoleCapture.h"
 
 namespace test {
 
@@ -23,33 +23,10 @@ inline void RunFrames(engine::Engine& engine, int frames) {
   for (int i = 0; i < frames; ++i) engine.RunFrame();
 }
 
-// Collects console lines while alive.
-class ConsoleLines {
+// Collects console lines while alive: the console capture under the name engine and service tests use.
+class ConsoleLines : public ConsoleCapture {
  public:
-  ConsoleLines() {
-    previous_ =
-        engine::Console::SetSink(engine::Console::Sink([this](engine::LogType type, std::string_view line) {
-          lines_.push_back({type, std::string(line)});
-        }));
-  }
-  ~ConsoleLines() { engine::Console::SetSink(previous_); }
-  ConsoleLines(const ConsoleLines&) = delete;
-  ConsoleLines& operator=(const ConsoleLines&) = delete;
-
-  bool Contains(std::string_view text) const {
-    for (const auto& l : lines_)
-      if (l.text.find(text) != std::string::npos) return true;
-    return false;
-  }
-  struct Line {
-    engine::LogType type;
-    std::string text;
-  };
-  const std::vector<Line>& lines() const { return lines_; }
-
- private:
-  std::vector<Line> lines_;
-  engine::Console::Sink previous_;
+  const std::vector<Line>& lines() const { return Lines(); }
 };
 
 }  // namespace test

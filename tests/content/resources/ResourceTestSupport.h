@@ -23,10 +23,10 @@
 #include "engine/sequence/SequenceRunner.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateRegistry.h"
+#include "support/ConsoleCapture.h"
 #include "support/HeadlessEngine.h"
 #include "tests/engine/audio/TestClips.h"
 #include "tests/engine/platform/TempFolder.h"
-#include "tests/engine/time/CapturedConsole.h"
 
 namespace restest {
 
@@ -113,7 +113,7 @@ class ResourceTest : public ::testing::Test {
 
   catmerge_test::TempFolder folder_{"resources"};
   engine::Engine engine{test::HeadlessConfig()};
-  CapturedConsole console_;
+  test::ConsoleCapture console_;
 
  private:
   std::filesystem::path previousContent_;

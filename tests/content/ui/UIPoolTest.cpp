@@ -4,7 +4,7 @@
 
 #include "content/ui/UIListPool.h"
 #include "content/ui/UIObjectPool.h"
-#include "tests/engine/time/CapturedConsole.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Vertex {
   int x = 0;
 };
 
-std::size_t Count(const CapturedConsole& console, const std::string& part) {
+std::size_t Count(const test::ConsoleCapture& console, const std::string& part) {
   std::size_t n = 0;
   for (const auto& line : console.Lines())
     if (line.text.find(part) != std::string::npos) ++n;
@@ -50,7 +50,7 @@ TEST(UIObjectPoolTest, GetReusesReleasedObjectsAndCountsWhatItMade) {
 }
 
 TEST(UIObjectPoolTest, ReleasingTheSameObjectTwiceInARowLogsAndFilesItAgain) {
-  CapturedConsole console;
+  test::ConsoleCapture console;
   UIObjectPool<Vertex> pool;
   Vertex* a = pool.Get();
   Vertex* b = pool.Get();
@@ -64,7 +64,7 @@ TEST(UIObjectPoolTest, ReleasingTheSameObjectTwiceInARowLogsAndFilesItAgain) {
 }
 
 TEST(UIListPoolTest, ReleasedListsComeBackEmptyAndADoubleReleaseKeepsBothEntries) {
-  CapturedConsole console;
+  test::ConsoleCapture console;
   std::vector<int>* list = UIListPool<int>::Get();
   ASSERT_NE(list, nullptr);
   list->assign({1, 2, 3});

@@ -18,8 +18,8 @@
 
 #include "engine/assets/BundleWriter.h"
 #include "engine/platform/AppPaths.h"
+#include "support/ConsoleCapture.h"
 #include "tests/engine/platform/TempFolder.h"
-#include "tests/engine/time/CapturedConsole.h"
 
 namespace bundletest {
 
@@ -104,7 +104,7 @@ class BundleTest : public ::testing::Test {
   }
 
   catmerge_test::TempFolder folder_{"bundles"};
-  CapturedConsole console_;
+  test::ConsoleCapture console_;
 
  private:
   std::filesystem::path previousContent_;

@@ -13,8 +13,8 @@
 #include "engine/core/World.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/template/Template.h"
+#include "support/ConsoleCapture.h"
 #include "support/HeadlessEngine.h"
-#include "tests/engine/time/CapturedConsole.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class ObjectPoolTest : public ::testing::Test {
   ObjectPool pool;
   std::shared_ptr<const engine::TemplateData> cat = MakeTemplate("Cat");
   std::shared_ptr<const engine::TemplateData> box = MakeTemplate("Box");
-  CapturedConsole console;
+  test::ConsoleCapture console;
 };
 
 TEST_F(ObjectPoolTest, SpawnBuildsUnderTheParentAtItsOrigin) {

@@ -12,7 +12,8 @@
 
 #include "framework/event/AdEvent.h"
 #include "framework/event/NormalEvent.h"
-#include "tests/framework/stl/ConsoleCapture.h"
+#include "framework/log/OVLog.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ using Listener = UIEventManager::Listener;
 class UIEventManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The bus reports through the log, which reaches the console only without a file logger.
+    Orvane::Framework::OVLog::Uninstall();
     if (UIEventManager::HasInstance()) UIEventManager::Instance()->Dispose();
   }
   void TearDown() override { UIEventManager::Instance()->Dispose(); }
@@ -36,7 +39,7 @@ class UIEventManagerTest : public ::testing::Test {
   }
 
   std::string trace;
-  catmerge::test::ConsoleCapture console;
+  ::test::ConsoleCapture console;
 };
 
 // Named members, so the bus can name them in its diagnostics.
@@ -117,7 +120,7 @@ TEST_F(UIEventManagerTest, RaisingTheSameIdFromItsListenerIsRefused) {
   });
   bus().RaiseUIEvent(NormalEvent::SDK_AD_RESULT);
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(console.Lines(), (std::vector<std::string>{"循环发送事件1004"}));
+  EXPECT_EQ(console.Texts(), (std::vector<std::string>{"循环发送事件1004"}));
 
   bus().RaiseUIEvent(NormalEvent::SDK_AD_RESULT);  // the refusal lasts only while delivering
   EXPECT_EQ(calls, 2);
@@ -172,7 +175,7 @@ TEST_F(UIEventManagerTest, ThrowingListenerIsLoggedAndTheOthersStillRun) {
   bus().AddEventListener(NormalEvent::SDK_AD_RESULT, Tag("D"));
   bus().RaiseUIEvent(NormalEvent::SDK_AD_RESULT);
   EXPECT_EQ(trace, "AD");
-  EXPECT_EQ(console.Lines(),
+  EXPECT_EQ(console.Texts(),
             (std::vector<std::string>{"RaiseUIEvent 1004 Happen Exception Index:boom",
                                       "RaiseUIEvent 1004 Happen Exception Index:unknown exception"}));
   bus().RaiseUIEvent(NormalEvent::SDK_AD_RESULT);
@@ -182,7 +185,7 @@ TEST_F(UIEventManagerTest, ThrowingListenerIsLoggedAndTheOthersStillRun) {
 TEST_F(UIEventManagerTest, EmptyListenerIsRefusedWithAWarning) {
   bus().AddEventListener(NormalEvent::SDK_LOGIN, Listener{});
   bus().RaiseUIEvent(NormalEvent::SDK_LOGIN);
-  EXPECT_EQ(console.Lines(), (std::vector<std::string>{"AddEventListener 1000 ignores an empty listener"}));
+  EXPECT_EQ(console.Texts(), (std::vector<std::string>{"AddEventListener 1000 ignores an empty listener"}));
 }
 
 TEST_F(UIEventManagerTest, QueuedEventsWaitForThePumpAndArriveInOrder) {
@@ -203,7 +206,7 @@ TEST_F(UIEventManagerTest, The257thQueuedEventIsDropped) {
   bus().AddEventListener(NormalEvent::REPORT_EXCEPTION,
                          [&](std::any p) { received.push_back(std::any_cast<int>(p)); });
   for (int i = 0; i < 257; ++i) bus().RaiseAsyncEvent(NormalEvent::REPORT_EXCEPTION, i);
-  EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Not Free Slot For Event 1006"}));
+  EXPECT_EQ(console.Texts(), (std::vector<std::string>{"Not Free Slot For Event 1006"}));
 
   bus().OnUpdate(0.f);
   ASSERT_EQ(received.size(), 256u);
@@ -308,7 +311,7 @@ TEST_F(UIEventManagerTest, CheckEventListenerNamesEveryRemainingListenerThenClea
   bus().RemoveEventListener(NormalEvent::SDK_LOGIN, freed);
 
   bus().CheckEventListener();
-  EXPECT_EQ(console.Lines(),
+  EXPECT_EQ(console.Texts(),
             (std::vector<std::string>{
                 "UIEventManager not remove event OnApplicationQuit, key:1000,method:OnLogin",
                 "UIEventManager not remove event OnApplicationQuit, key:1000,method:OnLoginLambda",
@@ -318,7 +321,7 @@ TEST_F(UIEventManagerTest, CheckEventListenerNamesEveryRemainingListenerThenClea
   bus().RaiseUIEvent(NormalEvent::SDK_LOGIN, 1);
   bus().RaiseUIEvent(AdEvent::AD_Banner_Show, 1);
   EXPECT_TRUE(subscriber.received.empty());
-  console.Reset();
+  console.Clear();
   bus().CheckEventListener();
   EXPECT_TRUE(console.Lines().empty());
 }

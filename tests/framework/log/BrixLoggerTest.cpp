@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "framework/log/ConsoleCapture.h"
 #include "framework/log/LogConfigurator.h"
 #include "framework/log/LogTestFolders.h"
 #include "framework/log/OVLog.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
-using catmerge_test::ConsoleCapture;
 using Orvane::Framework::BrixLogger;
 using Orvane::Framework::LogConfigurator;
 using Orvane::Framework::OVLog;
+using test::ConsoleCapture;
 
 class BrixLoggerTest : public catmerge_test::LogTestFolders {
  protected:

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/log/ConsoleCapture.h"
 #include "framework/log/LogTestFolders.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
-using catmerge_test::ConsoleCapture;
 using Orvane::Framework::LogConfigurator;
+using test::ConsoleCapture;
 
 class LogConfiguratorTest : public catmerge_test::LogTestFolders {};
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/log/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
-using catmerge_test::ConsoleCapture;
 using engine::LogType;
 using Orvane::Framework::IBrixLogger;
 using Orvane::Framework::OVLog;
+using test::ConsoleCapture;
 
 class OVLogTest : public ::testing::Test {
  protected:

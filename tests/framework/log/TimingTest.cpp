@@ -7,15 +7,15 @@
 
 #include "engine/time/GameClock.h"
 #include "engine/time/VirtualClock.h"
-#include "framework/log/ConsoleCapture.h"
 #include "framework/log/OVLog.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
-using catmerge_test::ConsoleCapture;
 using Orvane::Framework::OVLog;
 using Orvane::Framework::StampUnit;
 using Orvane::Framework::Timing;
+using test::ConsoleCapture;
 
 class TimingTest : public ::testing::Test {
  protected:

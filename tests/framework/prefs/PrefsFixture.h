@@ -4,17 +4,18 @@
 // PlayerPrefsSystem cleared and the console lines captured.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Console.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/log/OVLog.h"
 #include "framework/prefs/PlayerPrefsSystem.h"
+#include "support/ConsoleCapture.h"
 
 namespace prefs_test {
 
@@ -28,29 +29,23 @@ class PrefsFixture : public ::testing::Test {
     PlayerPrefsSystem::SetIsLoading(false);
     // Log lines reach the console only while no file logger is installed.
     Orvane::Framework::OVLog::Uninstall();
-    previousSink_ = engine::Console::SetSink(
-        [this](engine::LogType, std::string_view text) { lines_.emplace_back(text); });
+    console_.emplace();
   }
 
   void TearDown() override {
-    engine::Console::SetSink(previousSink_);
+    console_.reset();
     engine::InstallPreferences(nullptr);
     PlayerPrefsSystem::SetIsDelete(false);
   }
 
   engine::PreferenceStore& Store() { return *store_; }
-  const std::vector<std::string>& Lines() const { return lines_; }
-  bool Logged(std::string_view fragment) const {
-    for (const auto& line : lines_) {
-      if (line.find(fragment) != std::string::npos) return true;
-    }
-    return false;
-  }
+  std::vector<std::string> Lines() const { return console_->Texts(); }
+  bool Logged(std::string_view fragment) const { return console_->Contains(fragment); }
 
  private:
   std::unique_ptr<engine::PreferenceStore> store_;
-  engine::Console::Sink previousSink_;
-  std::vector<std::string> lines_;
+  // From SetUp to TearDown, so lines written while the fixture is built or torn down are not caught.
+  std::optional<test::ConsoleCapture> console_;
 };
 
 }  // namespace prefs_test

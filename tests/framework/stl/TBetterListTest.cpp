@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/framework/stl/ConsoleCapture.h"
+#include "framework/log/OVLog.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
@@ -149,11 +150,12 @@ TEST(TBetterList, InsertRemoveAndLookups) {
 TEST(TBetterList, OutOfRangeEditsAreLoggedAndIgnored) {
   TBetterList<int> list;
   list.Add(1);
-  catmerge::test::ConsoleCapture console;
+  Orvane::Framework::OVLog::Uninstall();  // log lines reach the console only without a file logger
+  ::test::ConsoleCapture console;
   list.Insert(3, 7);
   list.RemoveAt(1);
   EXPECT_EQ(Items(list), (std::vector<int>{1}));
-  EXPECT_EQ(console.Lines(), (std::vector<std::string>{"TBetterList Insert index 3 out of range, size:1",
+  EXPECT_EQ(console.Texts(), (std::vector<std::string>{"TBetterList Insert index 3 out of range, size:1",
                                                        "TBetterList RemoveAt index 1 out of range, size:1"}));
 }
 
@@ -175,10 +177,11 @@ TEST(TBetterList, SortUsesTheThreeWayComparisonAndKeepsEqualsInOrder) {
 TEST(TBetterList, SortWithoutComparisonLeavesOrder) {
   TBetterList<int> list;
   for (int v : {3, 1, 2}) list.Add(v);
-  catmerge::test::ConsoleCapture console;
+  Orvane::Framework::OVLog::Uninstall();  // log lines reach the console only without a file logger
+  ::test::ConsoleCapture console;
   list.Sort({});
   EXPECT_EQ(Items(list), (std::vector<int>{3, 1, 2}));
-  EXPECT_TRUE(console.Has("TBetterList Sort without a comparison"));
+  EXPECT_TRUE(console.HasLine("TBetterList Sort without a comparison"));
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/log/OVLog.h"
 #include "framework/stl/TPooledValueList.h"
-#include "tests/framework/stl/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ class PooledListBookkeeping : public ::testing::TestWithParam<BookkeepingCase> {
 TEST_P(PooledListBookkeeping, SlotsAndCountersFollowTheOperations) {
   const BookkeepingCase& c = GetParam();
   LetterList list;
-  catmerge::test::ConsoleCapture console;
+  Orvane::Framework::OVLog::Uninstall();  // log lines reach the console only without a file logger
+  ::test::ConsoleCapture console;
   Apply(list, c.script);
 
   EXPECT_EQ(Layout(list), c.layout);
@@ -155,10 +157,11 @@ TEST(TPooledList, GetFreeSlotIndexOnReleasedListAllocatesDefaultCapacity) {
 TEST(TPooledList, SetOutsideTheBufferIsLogged) {
   LetterList list;
   Apply(list, "+A +B +C +D");
-  catmerge::test::ConsoleCapture console;
+  Orvane::Framework::OVLog::Uninstall();  // log lines reach the console only without a file logger
+  ::test::ConsoleCapture console;
   list.Set(4, L('E'));
   list.Set(-1, L('E'));
-  EXPECT_EQ(console.Lines(),
+  EXPECT_EQ(console.Texts(),
             (std::vector<std::string>{"PoolList Set index 4 is outside the buffer Length:4",
                                       "PoolList Set index -1 is outside the buffer Length:4"}));
   EXPECT_EQ(list.EndIndex(), 4);
@@ -220,14 +223,15 @@ TEST(TPooledList, MissingHoleIsReportedNotFilled) {
   list.Add(Flaky{3});
   list.Remove(Flaky{2});
   gFlakyAllFilled = true;
-  catmerge::test::ConsoleCapture console;
+  Orvane::Framework::OVLog::Uninstall();  // log lines reach the console only without a file logger
+  ::test::ConsoleCapture console;
   const int added = list.AddItem(Flaky{4});
   const int next = list.GetFreeSlotIndex();
   gFlakyAllFilled = false;
 
   EXPECT_EQ(added, -1);
   EXPECT_EQ(next, -1);
-  EXPECT_EQ(console.Lines(),
+  EXPECT_EQ(console.Texts(),
             (std::vector<std::string>{
                 "PoolList AddItem can't find slot!! Length:4 FreeCount:2 EndIndex:3",
                 "PoolList GetFreeSlotIndex can't find slot!! Length:4 FreeCount:2 EndIndex:3",

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/log/OVLog.h"
 #include "framework/utility/ThreadSafePoolClass.h"
-#include "tests/framework/stl/ConsoleCapture.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
@@ -49,10 +50,11 @@ TEST_F(TPoolClassMgrTest, UnRegisterRemovesOneEqualRegistration) {
 }
 
 TEST_F(TPoolClassMgrTest, EmptyCallbackIsRefusedWithAWarning) {
-  catmerge::test::ConsoleCapture console;
+  Orvane::Framework::OVLog::Uninstall();  // log lines reach the console only without a file logger
+  ::test::ConsoleCapture console;
   mgr().RegisterClearFunction({});
   mgr().DoClear();
-  EXPECT_TRUE(console.Has("TPoolClassMgr RegisterClearFunction ignores an empty callback"));
+  EXPECT_TRUE(console.HasLine("TPoolClassMgr RegisterClearFunction ignores an empty callback"));
 }
 
 struct PooledThing {

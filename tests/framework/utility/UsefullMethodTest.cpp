@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "framework/log/ConsoleCapture.h"
 #include "framework/log/OVLog.h"
+#include "support/ConsoleCapture.h"
 
 namespace {
 
-using catmerge_test::ConsoleCapture;
+using test::ConsoleCapture;
 
 struct MoneyCase {
   int64_t money;

@@ -260,6 +260,29 @@ TEST_F(CanvasMainTest, TheBottomMenuRisesAboveABannerWhileTheCanvasListens) {
   EXPECT_FLOAT_EQ(Pos(group).y, CanvasMain::BANNER_HEIGHT) << "listening once, not twice, after re-enabling";
 }
 
+TEST_F(CanvasMainTest, TheFieldIsToldHowMuchOfTheScreenTheLiftedMenuLeavesOut) {
+  UIEventManager* bus = UIEventManager::Instance();
+  routes->covers.clear();
+  bus->RaiseUIEvent(AdEvent::AD_Banner_Show);
+  // A 540 x 960 screen shows the 1080 x 1920 reference canvas at half size: 1920 units tall.
+  ASSERT_EQ(routes->covers.size(), 1u);
+  EXPECT_FLOAT_EQ(routes->covers.back(), CanvasMain::BANNER_HEIGHT / 1920);
+  EXPECT_FLOAT_EQ(canvas->BannerCover(), routes->covers.back());
+
+  // A wider reference makes canvas units smaller on this screen, so the same lift covers less of it.
+  canvas->SetRResolution({1200, 1920});
+  ASSERT_EQ(routes->covers.size(), 2u);
+  EXPECT_LT(routes->covers.back(), CanvasMain::BANNER_HEIGHT / 1920);
+  EXPECT_GT(routes->covers.back(), 0);
+
+  bus->RaiseUIEvent(AdEvent::AD_Banner_Hide);
+  ASSERT_EQ(routes->covers.size(), 3u);
+  EXPECT_EQ(routes->covers.back(), 0);
+  EXPECT_EQ(canvas->BannerCover(), 0);
+  canvas->SetRResolution({1080, 1920});
+  EXPECT_EQ(routes->covers.size(), 3u) << "nothing to refit while the menu stands on the edge";
+}
+
 TEST_F(CanvasMainTest, TheCanvasLeavesTheBusWhenDestroyed) {
   UIEventManager* bus = UIEventManager::Instance();
   bus->Clear();  // forget whatever other objects left on the bus

@@ -43,6 +43,7 @@ class RecordingRoutes : public CanvasMainRoutes {
   std::vector<std::string> calls;  // in order: "sound:ButtonYes", "popup:Shop", "video", "speedup"
   std::vector<engine::Delegate<void()>> rewards;
   bool banner = false;
+  std::vector<float> covers;  // every share of the screen the field was told to leave out, in order
 
   void PlaySound(SoundName sound) override { calls.push_back("sound:" + std::string(ToName(sound))); }
   void ShowPopup(eUI ui) override { calls.push_back("popup:" + std::string(ToName(ui))); }
@@ -52,6 +53,7 @@ class RecordingRoutes : public CanvasMainRoutes {
   }
   void StartSpeedUp() override { calls.push_back("speedup"); }
   bool BannerShow() override { return banner; }
+  void FitFieldAbove(float share) override { covers.push_back(share); }
 
   int Count(const std::string& call) const {
     int n = 0;

@@ -3,10 +3,12 @@
 // over a platform's hit box swallows the taps meant for the box or cat on
 // it. The field is built as the game builds it, for a screen of each aspect
 // class and a tower grown level by level the way level-ups grow it (the view
-// refitted at each one); then every button of the main screen is revealed
-// and the box cloner shown, and each graphic that catches touches is
-// measured on the screen against each platform's hit box seen through the
-// field's camera.
+// refitted at each one), with and without a banner advert along the bottom
+// edge (the bottom menu, box cloner included, then stands on top of it);
+// then every button of the main screen is revealed and the box cloner shown,
+// and each graphic that catches touches is measured on the screen against
+// each platform's hit box seen through the field's camera. Under a banner the
+// strip it covers counts as taken too: a platform there could not be tapped.
 
 #include <gtest/gtest.h>
 
@@ -23,9 +25,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "framework/event/AdEvent.h"
+#include "framework/event/UIEventManager.h"
 #include "game/field/box/BoxCloner.h"
 #include "game/field/platform/Platform.h"
 #include "game/screen/CanvasMain.h"
+#include "services/ads/AdManager.h"
 #include "support/GameFieldFixture.h"
 
 namespace {
@@ -41,14 +46,31 @@ void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
 
 // Window sizes of each aspect class the game fits its view to.
 const std::vector<Screen> kScreens = {
-    {"16x9", 540, 960, eDPI::DPI_16_9},
-    {"4x3", 720, 960, eDPI::DPI_4_3},
-    {"18x9", 480, 960, eDPI::DPI_18_9},
+    {"16x9", 540, 960, eDPI::DPI_16_9},     {"16x10", 600, 960, eDPI::DPI_16_10},
+    {"4x3", 720, 960, eDPI::DPI_4_3},       {"18x9", 480, 960, eDPI::DPI_18_9},
     {"19_5x9", 443, 960, eDPI::DPI_195_90},
 };
 
-// Tower sizes across the whole level range, each fitting of the view met at least once.
-const std::vector<int> kLevels = {1, 3, 5, 8, 11, 15, 20, 25, 30, 35};
+// When the banner advert comes up: before the main scene opens (the canvas finds it up when it is enabled)
+// or while the player is on the main screen (the canvas follows the advert manager's event).
+enum class Banner { None, UpBeforeTheScene, ShownDuringPlay };
+
+struct Advert {
+  const char* name;
+  Banner banner;
+};
+
+void PrintTo(const Advert& advert, std::ostream* os) { *os << advert.name; }
+
+const std::vector<Advert> kAdverts = {
+    {"NoBanner", Banner::None},
+    {"BannerUpBeforeTheScene", Banner::UpBeforeTheScene},
+    {"BannerShownDuringPlay", Banner::ShownDuringPlay},
+};
+
+// Tower sizes across the whole level range: each fitting of the view met at least once, and with the
+// tallest tower it has to show (the level before the next fitting takes over).
+const std::vector<int> kLevels = {1, 3, 4, 5, 7, 8, 11, 15, 20, 25, 30, 31, 35};
 
 // The objects whose graphics take the taps of each button of the main screen.
 const std::vector<std::string> kButtons = {"Button2X",       "RectAlbum", "ButtonGacha", "RectShop",
@@ -79,20 +101,32 @@ std::string Describe(const engine::Rect& r) {
 }
 
 class HudLayoutTest : public gamefield_test::GameFieldTest,
-                      public ::testing::WithParamInterface<std::tuple<Screen, int>> {
+                      public ::testing::WithParamInterface<std::tuple<Screen, int, Advert>> {
  protected:
   ~HudLayoutTest() override {
     engine::Camera::SetScreenSize(previousWidth_, previousHeight_);
     DpiRatioSystem::dpi = previousDpi_;
+    AdManager::bannerShow = false;
   }
 
-  // The main scene on a screen of that size, with the tower of that level and every button shown.
-  void BuildField(const Screen& screen, int level) {
+  // What the advert manager does when the SDK reports the banner on screen: it raises the banner event on
+  // the interface bus and remembers that the banner is up.
+  static void ShowBanner() {
+    Orvane::Framework::Event::UIEventManager::Instance()->RaiseUIEvent(
+        Orvane::Framework::Event::AdEvent::AD_Banner_Show);
+    AdManager::bannerShow = true;
+  }
+
+  // The main scene on a screen of that size, with the tower of that level, the banner as asked and every
+  // button shown.
+  void BuildField(const Screen& screen, int level, Banner banner) {
     engine::Camera::SetScreenSize(screen.width, screen.height);
     DpiRatioSystem::SetDPI();
     ASSERT_EQ(DpiRatioSystem::NowDPI(), screen.expectedClass);
     WriteContent();
+    if (banner == Banner::UpBeforeTheScene) ShowBanner();
     OpenMain();
+    if (banner == Banner::ShownDuringPlay) ShowBanner();
     // Each level-up adds that level's platforms and refits the view, one fitting step at a time.
     for (int next = 2; next <= level; ++next) PlatformManager::Instance()->AddNewPlatforms(next);
 
@@ -111,6 +145,14 @@ class HudLayoutTest : public gamefield_test::GameFieldTest,
     cloner->SetActive(true);
     // The roll-in and the top bar's slide take a second of game time; the drops less.
     test::RunFrames(engine, 120);
+  }
+
+  // The screen strip the banner covers: the bottom menu's lift, in canvas units, seen on the screen.
+  engine::Rect BannerStrip(const Screen& screen) {
+    auto* hud = Game()->canvasMain->gameObject()->GetComponent<engine::RectTransform>();
+    const engine::Rect whole = engine::RectTransformUtility::ScreenBounds(hud);
+    const float pixelsPerUnit = whole.height / hud->rect().height;
+    return {0, 0, static_cast<float>(screen.width), CanvasMain::BANNER_HEIGHT * pixelsPerUnit};
   }
 
   // Every graphic of the main screen that a touch can reach, with its screen rectangle (clipped by masks).
@@ -156,9 +198,15 @@ class HudLayoutTest : public gamefield_test::GameFieldTest,
 };
 
 TEST_P(HudLayoutTest, NoButtonLiesOverAPlatformsHitBox) {
-  const auto& [screen, level] = GetParam();
-  BuildField(screen, level);
+  const auto& [screen, level, advert] = GetParam();
+  BuildField(screen, level, advert.banner);
   if (HasFatalFailure()) return;
+  const bool bannerUp = advert.banner != Banner::None;
+  // The bottom menu stands on the banner while it is up, and on the screen's edge without one.
+  const CanvasMain* canvas = Game()->canvasMain.Get();
+  const float menuY = bannerUp ? CanvasMain::BANNER_HEIGHT : 0;
+  ASSERT_FLOAT_EQ(canvas->RectTransMenuGroup->anchoredPosition().y, menuY);
+  ASSERT_FLOAT_EQ(canvas->RectTransMenuContainer->anchoredPosition().y, menuY);
 
   // The whole tower of the level stands, as the generation table lists it; every platform above the
   // ground row takes touches.
@@ -193,6 +241,12 @@ TEST_P(HudLayoutTest, NoButtonLiesOverAPlatformsHitBox) {
         EXPECT_FALSE(shown[i].screen.Overlaps(shown[j].screen))
             << shown[i].path << " at " << Describe(shown[i].screen) << " and " << shown[j].path << " at "
             << Describe(shown[j].screen);
+    if (bannerUp) {
+      const engine::Rect strip = BannerStrip(screen);
+      for (const HitBox& box : boxes)
+        EXPECT_FALSE(strip.Overlaps(box.screen)) << "the banner at " << Describe(strip) << " covers platform "
+                                                 << box.location << " at " << Describe(box.screen);
+    }
     for (const TouchArea& area : areas) {
       for (const HitBox& box : boxes) {
         EXPECT_FALSE(area.screen.Overlaps(box.screen))
@@ -204,11 +258,13 @@ TEST_P(HudLayoutTest, NoButtonLiesOverAPlatformsHitBox) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreensAndLevels, HudLayoutTest,
-                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kLevels)),
-                         [](const ::testing::TestParamInfo<std::tuple<Screen, int>>& info) {
+INSTANTIATE_TEST_SUITE_P(ScreensLevelsAndAdverts, HudLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kLevels),
+                                            ::testing::ValuesIn(kAdverts)),
+                         [](const ::testing::TestParamInfo<std::tuple<Screen, int, Advert>>& info) {
                            return std::string(std::get<0>(info.param).name) + "_level" +
-                                  std::to_string(std::get<1>(info.param));
+                                  std::to_string(std::get<1>(info.param)) + "_" +
+                                  std::get<2>(info.param).name;
                          });
 
 }  // namespace
