@@ -77,4 +77,19 @@ BENCHMARK_F(SaveFixture, SaveFullRecordAndFlush)(benchmark::State& state) {
   state.counters["record_bytes"] = static_cast<double>(PlayerDataJson::Write(system.Record(), error)->size());
 }
 
+// The record's text alone, written as the preference slots write it: into
+// the buffer of the previous save, reusing the platforms' text while they are
+// unchanged (a payout changes a count, not the platforms).
+BENCHMARK_F(SaveFixture, WriteRecordText)(benchmark::State& state) {
+  const PlayerData& record = PlayerDataSystem::Instance()->Record();
+  std::string text;
+  std::string error;
+  PlayerDataJson::TextCache cache;
+  for (auto _ : state) {
+    PlayerDataJson::WriteTo(record, text, error, cache);
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["record_bytes"] = static_cast<double>(text.size());
+}
+
 }  // namespace

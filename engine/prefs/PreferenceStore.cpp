@@ -24,6 +24,10 @@ namespace fs = std::filesystem;
 // not ours to interpret.
 constexpr int kSchemaVersion = 1;
 
+// The store is used from the main thread only, so its connection goes without
+// SQLite's own locking around every call.
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+
 // Values of the `type` column.
 constexpr int kTypeInt = 1;
 constexpr int kTypeFloat = 2;
@@ -190,7 +194,7 @@ PreferenceStore::~PreferenceStore() {
 
 PreferenceStore::OpenFailure PreferenceStore::TryOpen(const fs::path& file, std::string& error) {
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(file.string().c_str(), &raw, kOpenFlags | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(raw);  // a failed open still hands back a handle that must be closed
   if (rc != SQLITE_OK) {
     error = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
@@ -236,7 +240,7 @@ PreferenceStore::OpenFailure PreferenceStore::TryOpen(const fs::path& file, std:
 
 bool PreferenceStore::OpenMemoryDb(std::string& error) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(":memory:", &raw, kOpenFlags | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(raw);
   if (rc != SQLITE_OK) {
     error = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
@@ -329,13 +333,12 @@ PreferenceStore::OpenFailure PreferenceStore::PrepareStatements(std::string& err
     target.reset(raw);
     return rc;
   };
-  const std::array<std::pair<Statement*, const char*>, 6> statements = {{
+  const std::array<std::pair<Statement*, const char*>, 7> statements = {{
       {&begin_, "BEGIN IMMEDIATE"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
-      {&upsert_,
-       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+      {&update_, "UPDATE prefs SET type = ?2, value = ?3 WHERE key = ?1"},
+      {&insert_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"},
       {&deleteKey_, "DELETE FROM prefs WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM prefs"},
   }};
@@ -350,7 +353,7 @@ PreferenceStore::OpenFailure PreferenceStore::PrepareStatements(std::string& err
 }
 
 void PreferenceStore::Reset() {
-  for (Statement* statement : {&begin_, &commit_, &rollback_, &upsert_, &deleteKey_, &deleteAll_})
+  for (Statement* statement : {&begin_, &commit_, &rollback_, &update_, &insert_, &deleteKey_, &deleteAll_})
     statement->reset();
   db_.reset();
   file_.clear();
@@ -385,7 +388,18 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 void PreferenceStore::SetInt(std::string_view key, int value) { Put(key, value); }
 void PreferenceStore::SetFloat(std::string_view key, float value) { Put(key, value); }
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-  Put(key, std::string(value));
+  // A key that already holds a string takes the new text into that string:
+  // the player record is written to its two keys every few frames, and a new
+  // string for each would mean a large allocation and a second copy each time.
+  const auto it = values_.find(key);
+  auto* text = it != values_.end() ? std::get_if<std::string>(&it->second) : nullptr;
+  if (text == nullptr) {
+    Put(key, std::string(value));
+    return;
+  }
+  if (*text == value) return;  // rewriting the same value every frame must not cost a save
+  text->assign(value);
+  MarkChanged(key);
 }
 
 void PreferenceStore::Put(std::string_view key, Value value) {
@@ -397,14 +411,19 @@ void PreferenceStore::Put(std::string_view key, Value value) {
   } else {
     it->second = std::move(value);
   }
-  changedKeys_.emplace(key);
+  MarkChanged(key);
+}
+
+void PreferenceStore::MarkChanged(std::string_view key) {
+  // Looked up first: emplace would build a node (and its key string) even for a key already listed.
+  if (changedKeys_.find(key) == changedKeys_.end()) changedKeys_.emplace(key);
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
-  changedKeys_.emplace(key);
+  MarkChanged(key);
 }
 
 void PreferenceStore::DeleteAll() {
@@ -450,7 +469,17 @@ bool PreferenceStore::WritePending(std::string& error) {
 }
 
 bool PreferenceStore::WriteValue(const std::string& key, const Value& value, std::string& error) {
-  sqlite3_stmt* statement = upsert_.get();
+  // Almost every save rewrites keys the file already holds (the record's two
+  // slots every few frames), so the row is updated in place first; an insert
+  // (or an upsert, which builds the whole row for the insert it then gives up)
+  // is only paid for a key that is new to the file.
+  if (!BindValue(update_.get(), key, value, error) || !Step(update_.get(), error)) return false;
+  if (sqlite3_changes(db_.get()) > 0) return true;
+  return BindValue(insert_.get(), key, value, error) && Step(insert_.get(), error);
+}
+
+bool PreferenceStore::BindValue(sqlite3_stmt* statement, const std::string& key, const Value& value,
+                                std::string& error) {
   int rc = sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   if (const auto* number = std::get_if<int>(&value)) {
     if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, kTypeInt);
@@ -471,7 +500,7 @@ bool PreferenceStore::WriteValue(const std::string& key, const Value& value, std
     sqlite3_clear_bindings(statement);
     return false;
   }
-  return Step(statement, error);
+  return true;
 }
 
 bool PreferenceStore::WriteDeletion(const std::string& key, std::string& error) {

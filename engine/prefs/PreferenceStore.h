@@ -84,8 +84,11 @@ class PreferenceStore {
   void Reset();
 
   void Put(std::string_view key, Value value);
+  void MarkChanged(std::string_view key);
   bool WritePending(std::string& error);
   bool WriteValue(const std::string& key, const Value& value, std::string& error);
+  // Binds key, type and value as ?1, ?2 and ?3; the texts stay owned by the caller.
+  bool BindValue(sqlite3_stmt* statement, const std::string& key, const Value& value, std::string& error);
   bool WriteDeletion(const std::string& key, std::string& error);
   bool Step(sqlite3_stmt* statement, std::string& error);
 
@@ -94,7 +97,7 @@ class PreferenceStore {
   // failure is logged once, and its end is logged when a save works again.
   std::string loggedSaveError_;
   Db db_;
-  Statement begin_, commit_, rollback_, upsert_, deleteKey_, deleteAll_;
+  Statement begin_, commit_, rollback_, update_, insert_, deleteKey_, deleteAll_;
 
   std::map<std::string, Value, std::less<>> values_;
   // Keys whose current value (or absence) is not yet on disk.

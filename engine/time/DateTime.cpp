@@ -196,20 +196,53 @@ DateTime DateTime::AddTicks(int64_t ticks) const {
 }
 
 std::string DateTime::ToIso8601() const {
-  std::string text =
-      fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
-  const int64_t fraction = ticks_ % TimeSpan::TicksPerSecond;
+  char buffer[MaxIso8601Length];
+  return std::string(buffer, WriteIso8601(buffer));
+}
+
+char* DateTime::WriteIso8601(char* out) const {
+  // Fixed-width fields written digit by digit: a save writes a dozen dates, and going through
+  // a formatting library for each was a large part of the cost of a save.
+  const auto digits = [&out](unsigned value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+      out[i] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    }
+    out += width;
+  };
+  const chr::year_month_day date = CivilDate(ticks_);
+  const int64_t timeOfDay = ticks_ % TimeSpan::TicksPerDay;
+  const auto seconds = static_cast<unsigned>(timeOfDay / TimeSpan::TicksPerSecond);
+  digits(static_cast<unsigned>(static_cast<int>(date.year())), 4);
+  *out++ = '-';
+  digits(static_cast<unsigned>(date.month()), 2);
+  *out++ = '-';
+  digits(static_cast<unsigned>(date.day()), 2);
+  *out++ = 'T';
+  digits(seconds / 3600, 2);
+  *out++ = ':';
+  digits(seconds / 60 % 60, 2);
+  *out++ = ':';
+  digits(seconds % 60, 2);
+  auto fraction = static_cast<unsigned>(timeOfDay % TimeSpan::TicksPerSecond);
   if (fraction != 0) {
-    std::string digits = fmt::format("{:07}", fraction);
-    digits.erase(digits.find_last_not_of('0') + 1);
-    text += '.';
-    text += digits;
+    // Seven digits with the trailing zeros left out.
+    int width = 7;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --width;
+    }
+    *out++ = '.';
+    digits(fraction, width);
   }
   if (!unspecified_) {
     const int magnitude = offsetMinutes_ < 0 ? -offsetMinutes_ : offsetMinutes_;
-    text += fmt::format("{}{:02}:{:02}", offsetMinutes_ < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+    *out++ = offsetMinutes_ < 0 ? '-' : '+';
+    digits(static_cast<unsigned>(magnitude / 60), 2);
+    *out++ = ':';
+    digits(static_cast<unsigned>(magnitude % 60), 2);
   }
-  return text;
+  return out;
 }
 
 std::string DateTime::ToLongTimeString() const {

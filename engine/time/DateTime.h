@@ -18,6 +18,7 @@
 // that would leave the range is clamped to its end with a log line.
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -94,8 +95,13 @@ class DateTime {
   DateTime AddHours(double hours) const { return Add(TimeSpan::FromHours(hours)); }
   DateTime AddDays(double days) const { return Add(TimeSpan::FromDays(days)); }
 
+  // The longest text ToIso8601 gives: "9999-12-31T23:59:59.9999999+14:00".
+  static constexpr std::size_t MaxIso8601Length = 33;
   // The text saved records hold, see the class comment.
   std::string ToIso8601() const;
+  // The same text written to `out`, which has room for MaxIso8601Length chars; returns its end.
+  // The record writer puts every date of a save through this, so it builds no string of its own.
+  char* WriteIso8601(char* out) const;
   // "HH:mm:ss", for log lines.
   std::string ToLongTimeString() const;
   // "yyyy-MM-dd HH:mm:ss".

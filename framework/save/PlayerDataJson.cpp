@@ -1,8 +1,11 @@
 #include "framework/save/PlayerDataJson.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
@@ -25,6 +28,55 @@ using Json = nlohmann::ordered_json;
 class WriteFailure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// The text being written. A save appends several hundred short pieces; going
+// through std::string for each (a capacity check and a length update per
+// character) was most of the cost of a save, so pieces are copied through a
+// pointer into room made ahead, and the string is cut to its length at the end.
+class TextOut {
+ public:
+  // Appends to `text`, keeping what it holds and its capacity.
+  explicit TextOut(std::string& text) : text_(text) {
+    const std::size_t length = text_.size();
+    text_.resize(text_.capacity());
+    Point(length);
+  }
+  ~TextOut() { text_.resize(Length()); }
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
+
+  // Room for `count` more chars; Advance() says where the written ones end.
+  char* Room(std::size_t count) {
+    if (static_cast<std::size_t>(end_ - at_) < count) Grow(count);
+    return at_;
+  }
+  void Advance(char* end) { at_ = end; }
+
+  void Put(char c) {
+    *Room(1) = c;
+    ++at_;
+  }
+  void Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    at_ += text.size();
+  }
+
+ private:
+  std::size_t Length() const { return static_cast<std::size_t>(at_ - text_.data()); }
+  void Point(std::size_t length) {
+    at_ = text_.data() + length;
+    end_ = text_.data() + text_.size();
+  }
+  [[gnu::noinline]] void Grow(std::size_t count) {
+    const std::size_t length = Length();
+    text_.resize(std::max(2 * text_.size(), length + count + 256));
+    Point(length);
+  }
+
+  std::string& text_;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
 };
 
 // The length of the well-formed UTF-8 sequence starting at text[i], or 0.
@@ -57,127 +109,150 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-void AppendString(std::string& out, std::string_view text, std::string_view where) {
-  out += '"';
+// Characters that go into a JSON string as they are: printable ASCII other
+// than the quote and the backslash.
+bool IsPlainAscii(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+}
+
+void AppendString(TextOut& out, std::string_view text, std::string_view where) {
+  out.Put('"');
   for (std::size_t i = 0; i < text.size();) {
+    // Ids, codes and versions are plain ASCII throughout: copied as one run.
+    std::size_t run = i;
+    while (run < text.size() && IsPlainAscii(text[run])) ++run;
+    if (run > i) {
+      out.Put(text.substr(i, run - i));
+      i = run;
+      if (i == text.size()) break;
+    }
     const std::size_t length = Utf8SequenceLength(text, i);
     if (length == 0) {
       throw WriteFailure(std::string(where) + ": text is not valid UTF-8 (byte " + std::to_string(i) + ")");
     }
     const char c = text[i];
     if (length > 1) {
-      out.append(text, i, length);
+      out.Put(text.substr(i, length));
     } else if (c == '"') {
-      out += "\\\"";
+      out.Put("\\\"");
     } else if (c == '\\') {
-      out += "\\\\";
+      out.Put("\\\\");
     } else if (c == '\n') {
-      out += "\\n";
+      out.Put("\\n");
     } else if (c == '\r') {
-      out += "\\r";
+      out.Put("\\r");
     } else if (c == '\t') {
-      out += "\\t";
+      out.Put("\\t");
     } else if (c == '\b') {
-      out += "\\b";
+      out.Put("\\b");
     } else if (c == '\f') {
-      out += "\\f";
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      out += "\\u00";
-      out += kHexDigits[(c >> 4) & 0xF];
-      out += kHexDigits[c & 0xF];
-    } else {
-      out += c;
+      out.Put("\\f");
+    } else {  // the other control characters; everything else printable went with a run
+      out.Put("\\u00");
+      out.Put(kHexDigits[(c >> 4) & 0xF]);
+      out.Put(kHexDigits[c & 0xF]);
     }
     i += length;
   }
-  out += '"';
+  out.Put('"');
 }
 
 template <class T>
-void AppendInteger(std::string& out, T value) {
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
+void AppendInteger(TextOut& out, T value) {
+  constexpr std::size_t kRoom = 24;  // a 64-bit number with its sign
+  char* start = out.Room(kRoom);
+  out.Advance(std::to_chars(start, start + kRoom, value).ptr);
 }
 
 template <class E>
-void AppendEnum(std::string& out, E value) {
+void AppendEnum(TextOut& out, E value) {
   AppendInteger(out, static_cast<std::underlying_type_t<E>>(value));
 }
 
-void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+void AppendBool(TextOut& out, bool value) { out.Put(value ? std::string_view("true") : "false"); }
 
 // Shortest text that reads back as the same float, always with a decimal
 // part or an exponent so the member reads as a float ("0.0", "1.5").
-void AppendFloat(std::string& out, float value, std::string_view where) {
+void AppendFloat(TextOut& out, float value, std::string_view where) {
   if (!std::isfinite(value)) {
     OVLog::WarnFormat("PlayerData: {0} is {1}, which JSON cannot hold; saved as 0", where, value);
     value = 0.0f;
   }
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  out += text;
-  if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+  constexpr std::size_t kRoom = 32;
+  char* start = out.Room(kRoom + 2);
+  char* end = std::to_chars(start, start + kRoom, value).ptr;
+  if (std::string_view(start, static_cast<std::size_t>(end - start)).find_first_of(".e") ==
+      std::string_view::npos) {
+    *end++ = '.';
+    *end++ = '0';
+  }
+  out.Advance(end);
 }
 
-void AppendDate(std::string& out, const engine::DateTime& value) {
-  out += '"';
-  out += value.ToIso8601();
-  out += '"';
+void AppendDate(TextOut& out, const engine::DateTime& value) {
+  char* start = out.Room(engine::DateTime::MaxIso8601Length + 2);
+  *start = '"';
+  char* end = value.WriteIso8601(start + 1);
+  *end++ = '"';
+  out.Advance(end);
 }
 
 // Writes "{", the members with their separators, and "}".
 class ObjectOut {
  public:
-  explicit ObjectOut(std::string& out) : out_(out) { out_ += '{'; }
-  ~ObjectOut() { out_ += '}'; }
+  explicit ObjectOut(TextOut& out) : out_(out) { out_.Put('{'); }
+  ~ObjectOut() { out_.Put('}'); }
   ObjectOut(const ObjectOut&) = delete;
   ObjectOut& operator=(const ObjectOut&) = delete;
 
   // A member name known to need no escaping; returns the text to append the value to.
-  std::string& Member(std::string_view name) {
-    Separate();
-    out_ += '"';
-    out_ += name;
-    out_ += "\":";
+  TextOut& Member(std::string_view name) {
+    // Separator, quotes and colon go in with the name in one copy.
+    char* start = out_.Room(name.size() + 4);
+    char* at = start;
+    if (!first_) *at++ = ',';
+    first_ = false;
+    *at++ = '"';
+    std::memcpy(at, name.data(), name.size());
+    at += name.size();
+    *at++ = '"';
+    *at++ = ':';
+    out_.Advance(at);
     return out_;
   }
   // A dictionary key, escaped and checked.
-  std::string& Key(std::string_view key, std::string_view where) {
-    Separate();
+  TextOut& Key(std::string_view key, std::string_view where) {
+    if (!first_) out_.Put(',');
+    first_ = false;
     AppendString(out_, key, where);
-    out_ += ':';
+    out_.Put(':');
     return out_;
   }
 
  private:
-  void Separate() {
-    if (!first_) out_ += ',';
-    first_ = false;
-  }
-  std::string& out_;
+  TextOut& out_;
   bool first_ = true;
 };
 
-void AppendItemState(std::string& out, const ItemState& item) {
+void AppendItemState(TextOut& out, const ItemState& item) {
   ObjectOut object(out);
   AppendInteger(object.Member("Count"), item.Count);
 }
 
-void AppendCatBuyState(std::string& out, const CatBuyState& state) {
+void AppendCatBuyState(TextOut& out, const CatBuyState& state) {
   ObjectOut object(out);
   AppendInteger(object.Member("MoneyTimes"), state.MoneyTimes);
   AppendInteger(object.Member("GemTimes"), state.GemTimes);
   AppendBool(object.Member("HaveDiscount"), state.HaveDiscount);
 }
 
-void AppendAchievementState(std::string& out, const AchievementState& state) {
+void AppendAchievementState(TextOut& out, const AchievementState& state) {
   ObjectOut object(out);
   AppendEnum(object.Member("RewardState"), state.RewardState);
 }
 
-void AppendPlatformSaveState(std::string& out, const PlatformSaveState& state) {
+void AppendPlatformSaveState(TextOut& out, const PlatformSaveState& state) {
   ObjectOut object(out);
   AppendInteger(object.Member("PlateID"), state.PlateID);
   AppendString(object.Member("ColorCode"), state.ColorCode, "PlatformSaveState.ColorCode");
@@ -188,13 +263,55 @@ void AppendPlatformSaveState(std::string& out, const PlatformSaveState& state) {
 }
 
 template <class V, class F>
-void AppendStringDictionary(std::string& out, const OrderedDictionary<std::string, V>& dictionary,
+void AppendStringDictionary(TextOut& out, const OrderedDictionary<std::string, V>& dictionary,
                             std::string_view where, F appendValue) {
   ObjectOut object(out);
   for (const auto& [key, value] : dictionary) appendValue(object.Key(key, where), value);
 }
 
-void AppendAchievementRecords(std::string& out,
+// The same entry as far as its text goes: the timer is compared by its bits,
+// since -0 and 0 are written differently.
+bool SameText(const PlatformSaveState& a, const PlatformSaveState& b) {
+  return a.PlateID == b.PlateID && a.LayerY == b.LayerY && a.BoxType == b.BoxType &&
+         std::bit_cast<std::uint32_t>(a.EarnTimer) == std::bit_cast<std::uint32_t>(b.EarnTimer) &&
+         a.ColorCode == b.ColorCode && a.CatID == b.CatID;
+}
+
+bool WrittenFrom(const PlayerDataJson::TextCache::Platforms& cached,
+                 const OrderedDictionary<std::string, PlatformSaveState>& states) {
+  if (!cached.valid || cached.states.size() != states.size()) return false;
+  auto remembered = cached.states.begin();
+  for (const auto& [key, state] : states) {
+    if (remembered->first != key || !SameText(remembered->second, state)) return false;
+    ++remembered;
+  }
+  return true;
+}
+
+void AppendPlatformStates(TextOut& out, const OrderedDictionary<std::string, PlatformSaveState>& states,
+                          PlayerDataJson::TextCache::Platforms* cached) {
+  constexpr std::string_view kWhere = "StageData.PlatformSaveState key";
+  if (cached == nullptr) {
+    AppendStringDictionary(out, states, kWhere, AppendPlatformSaveState);
+    return;
+  }
+  if (!WrittenFrom(*cached, states)) {
+    cached->valid = false;
+    std::string& text = cached->text;
+    text.clear();
+    {
+      TextOut fresh(text);
+      AppendStringDictionary(fresh, states, kWhere, AppendPlatformSaveState);
+    }  // a text that failed half-way threw past this and stays marked invalid
+    cached->states.assign(states.begin(), states.end());
+    // A timer that is not finite is logged each time it is written, so such a text is not reused.
+    cached->valid = std::all_of(states.begin(), states.end(),
+                                [](const auto& entry) { return std::isfinite(entry.second.EarnTimer); });
+  }
+  out.Put(cached->text);
+}
+
+void AppendAchievementRecords(TextOut& out,
                               const OrderedDictionary<eAchievementType, std::int64_t>& records) {
   ObjectOut object(out);
   for (const auto& [type, count] : records) {
@@ -209,7 +326,7 @@ void AppendAchievementRecords(std::string& out,
   }
 }
 
-void AppendStageData(std::string& out, const StageData& stage) {
+void AppendStageData(TextOut& out, const StageData& stage, PlayerDataJson::TextCache::Platforms* platforms) {
   ObjectOut object(out);
   AppendInteger(object.Member("Level"), stage.Level);
   AppendInteger(object.Member("Exp"), stage.Exp);
@@ -219,24 +336,32 @@ void AppendStageData(std::string& out, const StageData& stage) {
   AppendDate(object.Member("GiftTargetTime"), stage.GiftTargetTime);
   AppendDate(object.Member("FreeGachaTargetTime"), stage.FreeGachaTargetTime);
   AppendBool(object.Member("IsDoAdsGacha"), stage.IsDoAdsGacha);
-  std::string& catHave = object.Member("CatHave");
-  catHave += '[';
+  TextOut& catHave = object.Member("CatHave");
+  catHave.Put('[');
   for (std::size_t i = 0; i < stage.CatHave.size(); ++i) {
-    if (i > 0) catHave += ',';
+    if (i > 0) catHave.Put(',');
     AppendString(catHave, stage.CatHave[i], "StageData.CatHave");
   }
-  catHave += ']';
+  catHave.Put(']');
   AppendString(object.Member("MaxCat"), stage.MaxCat, "StageData.MaxCat");
   AppendStringDictionary(object.Member("CatBuyStates"), stage.CatBuyStates, "StageData.CatBuyStates key",
                          AppendCatBuyState);
   AppendAchievementRecords(object.Member("AchievementRecords"), stage.AchievementRecords);
   AppendStringDictionary(object.Member("AchievementNowStates"), stage.AchievementNowStates,
                          "StageData.AchievementNowStates key", AppendAchievementState);
-  AppendStringDictionary(object.Member("PlatformSaveState"), stage.PlatformSaveState,
-                         "StageData.PlatformSaveState key", AppendPlatformSaveState);
+  AppendPlatformStates(object.Member("PlatformSaveState"), stage.PlatformSaveState, platforms);
 }
 
-void AppendPlayerData(std::string& out, const PlayerData& data) {
+// The cache's entry for the stage, made on first use; nullptr without a cache.
+PlayerDataJson::TextCache::Platforms* PlatformsOf(PlayerDataJson::TextCache* cache, int stage) {
+  if (cache == nullptr) return nullptr;
+  for (auto& platforms : cache->stages)
+    if (platforms.stage == stage) return &platforms;
+  cache->stages.emplace_back().stage = stage;
+  return &cache->stages.back();
+}
+
+void AppendPlayerData(TextOut& out, const PlayerData& data, PlayerDataJson::TextCache* cache) {
   ObjectOut object(out);
   AppendString(object.Member("AppVersion"), data.AppVersion, "AppVersion");
   AppendBool(object.Member("NotFirstLogin"), data.NotFirstLogin);
@@ -245,13 +370,13 @@ void AppendPlayerData(std::string& out, const PlayerData& data) {
   AppendDate(object.Member("Tommorow"), data.Tommorow);
   AppendInteger(object.Member("TodayUseWheelTimes"), data.TodayUseWheelTimes);
   AppendInteger(object.Member("TodayUseNewWheelTimes"), data.TodayUseNewWheelTimes);
-  std::string& indexes = object.Member("RecordGetWheelRewardIndexes");
-  indexes += '[';
+  TextOut& indexes = object.Member("RecordGetWheelRewardIndexes");
+  indexes.Put('[');
   for (std::size_t i = 0; i < data.RecordGetWheelRewardIndexes.size(); ++i) {
-    if (i > 0) indexes += ',';
+    if (i > 0) indexes.Put(',');
     AppendInteger(indexes, data.RecordGetWheelRewardIndexes[i]);
   }
-  indexes += ']';
+  indexes.Put(']');
   AppendEnum(object.Member("DailyWheelSaveGift"), data.DailyWheelSaveGift);
   AppendEnum(object.Member("DailyWheelSaveGiftNew"), data.DailyWheelSaveGiftNew);
   AppendBool(object.Member("IsTodayGetDaily"), data.IsTodayGetDaily);
@@ -261,9 +386,11 @@ void AppendPlayerData(std::string& out, const PlayerData& data) {
   {
     ObjectOut stages(object.Member("StageDatas"));
     for (const auto& [stage, stageData] : data.StageDatas) {
-      std::string key;
-      AppendInteger(key, stage);
-      AppendStageData(stages.Key(key, "StageDatas key"), stageData);
+      char key[16];
+      const char* end = std::to_chars(key, key + sizeof key, stage).ptr;
+      AppendStageData(
+          stages.Key(std::string_view(key, static_cast<std::size_t>(end - key)), "StageDatas key"), stageData,
+          PlatformsOf(cache, stage));
     }
   }
   AppendStringDictionary(object.Member("Items"), data.Items, "Items key", AppendItemState);
@@ -528,18 +655,37 @@ void ReadPlayerData(PlayerData& data, const Json& object) {
 
 std::optional<std::string> PlayerDataJson::Write(const PlayerData& data, std::string& error) {
   std::string text;
+  if (!WriteTo(data, text, error)) return std::nullopt;
+  return text;
+}
+
+bool PlayerDataJson::WriteTo(const PlayerData& data, std::string& text, std::string& error) {
+  return WriteText(data, text, error, nullptr);
+}
+
+bool PlayerDataJson::WriteTo(const PlayerData& data, std::string& text, std::string& error,
+                             TextCache& cache) {
+  return WriteText(data, text, error, &cache);
+}
+
+bool PlayerDataJson::WriteText(const PlayerData& data, std::string& text, std::string& error,
+                               TextCache* cache) {
+  text.clear();
   try {
-    AppendPlayerData(text, data);
+    TextOut out(text);
+    AppendPlayerData(out, data, cache);
   } catch (const WriteFailure& failure) {
+    text.clear();
     error = failure.what();
-    return std::nullopt;
+    return false;
   }
   if (text.size() > MaxTextBytes) {
     error = "the record's text is " + std::to_string(text.size()) + " bytes, more than the " +
             std::to_string(MaxTextBytes) + " a save may hold";
-    return std::nullopt;
+    text.clear();
+    return false;
   }
-  return text;
+  return true;
 }
 
 bool PlayerDataJson::CheckShape(std::string_view text, std::string& error) {

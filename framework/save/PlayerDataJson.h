@@ -28,6 +28,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/save/PlayerData.h"
 
@@ -41,6 +43,28 @@ class PlayerDataJson {
   // The record's text; nothing, with the reason in `error`, when a string is
   // not valid UTF-8 or the text would be too large to load again.
   static std::optional<std::string> Write(const PlayerData& data, std::string& error);
+  // The same text written into `text`, replacing what it held but keeping its
+  // capacity, so a writer that saves often allocates nothing once the buffer
+  // has grown to the record's size. False, with `text` emptied and the reason
+  // in `error`, where Write gives nothing.
+  static bool WriteTo(const PlayerData& data, std::string& text, std::string& error);
+
+  // What a writer that saves often keeps from one save to the next: the text
+  // of each stage's platform states (most of a late game's record) together
+  // with the states it was written from. Payouts save the record but leave
+  // the platforms alone (merges and moves change them), so that text is
+  // reused while every entry is the same, bit for bit, as when it was written.
+  struct TextCache {
+    struct Platforms {
+      int stage = 0;
+      bool valid = false;
+      std::vector<std::pair<std::string, PlatformSaveState>> states;
+      std::string text;
+    };
+    std::vector<Platforms> stages;
+  };
+  // WriteTo using and refreshing `cache`; the text is the same as without it.
+  static bool WriteTo(const PlayerData& data, std::string& text, std::string& error, TextCache& cache);
 
   // The record the text holds; nothing, with the reason in `error`, when the
   // text is not a readable record (see the class comment).
@@ -49,4 +73,7 @@ class PlayerDataJson {
   // The cheap check Read makes first: size within MaxTextBytes and brackets
   // (outside strings) nested at most MaxDepth deep.
   static bool CheckShape(std::string_view text, std::string& error);
+
+ private:
+  static bool WriteText(const PlayerData& data, std::string& text, std::string& error, TextCache* cache);
 };

@@ -76,15 +76,16 @@ std::vector<std::string> RootMaster::SetAsideUnreadable() {
 
 bool RootMaster::SaveRoot(const PlayerData& data) {
   std::string error;
-  const auto text = PlayerDataJson::Write(data, error);
-  if (!text) {
+  if (!PlayerDataJson::WriteTo(data, text_, error, textCache_)) {
     OVLog::ErrorFormat("Saving the player record failed, nothing was written: {0}", error);
     return false;
   }
+  // One text for both slots; the store copies it into the strings the slots
+  // already hold, so a save allocates nothing once those have grown.
   engine::PreferenceStore& store = engine::Preferences();
-  store.SetString(UseKey(), *text);
-  if (text->empty()) return false;
-  store.SetString(UseKeyBackup(), *text);
+  store.SetString(UseKey(), text_);
+  if (text_.empty()) return false;
+  store.SetString(UseKeyBackup(), text_);
   SwapSlots();
   return true;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/save/PlayerDataJson.h"
 #include "framework/save/SLMaster.h"
 
 class RootMaster : public SLMaster {
@@ -29,4 +30,10 @@ class RootMaster : public SLMaster {
   bool SaveRoot(const PlayerData& data);
   // Copies both texts to keys no one else uses and flushes the store.
   std::vector<std::string> SetAsideUnreadable();
+
+  // The last save's text, kept so the next save writes into a buffer of the
+  // right size instead of growing a new one.
+  std::string text_;
+  // The parts of that text that later saves may reuse.
+  PlayerDataJson::TextCache textCache_;
 };

@@ -172,6 +172,22 @@ TEST_F(PreferenceStoreFileTest, SaveWritesOnlyTheChangedKeys) {
   EXPECT_EQ(raw.StoredValue("untouched"), "99");
 }
 
+TEST_F(PreferenceStoreFileTest, ALargeTextRewrittenShorterAndLongerReachesTheFileExactly) {
+  // The save slots rewrite the same keys with texts of changing length; each
+  // save must store the text the key holds at that moment, nothing of before.
+  const std::vector<std::string> texts = {std::string(30000, 'a'), "short", std::string(12000, 'b') + "end",
+                                          std::string(12000, 'b') + "enD"};
+  auto store = PreferenceStore::Open(File());
+  RawDb raw(File());
+  for (const auto& text : texts) {
+    store->SetString("slot", text);
+    store->Save();
+    EXPECT_EQ(raw.StoredValue("slot"), text) << text.size();
+  }
+  store.reset();
+  EXPECT_EQ(PreferenceStore::Open(File())->GetString("slot"), texts.back());
+}
+
 TEST_F(PreferenceStoreFileTest, SaveWithNothingChangedDoesNotTouchTheDatabase) {
   auto store = PreferenceStore::Open(File());
   store->SetInt("a", 1);

@@ -140,6 +140,39 @@ TEST(PreferenceStoreTest, OperationsThatChangeNothingLeaveNothingToSave) {
   }
 }
 
+TEST(PreferenceStoreTest, AStringKeyRewrittenInTurnHoldsEachValueExactly) {
+  // A string key takes a new text into the string it holds; each step must
+  // read back exactly and count as a change only when something changed.
+  struct Step {
+    const char* name;
+    std::function<void(PreferenceStore&)> write;
+    std::string text;  // what GetString("k", "<none>") reads afterwards
+    bool changed;
+  };
+  const std::string longText(20000, 'L');
+  const std::vector<Step> steps = {
+      {"first text", [](PreferenceStore& s) { s.SetString("k", "first"); }, "first", true},
+      {"longer text", [&](PreferenceStore& s) { s.SetString("k", longText); }, longText, true},
+      {"same long text", [&](PreferenceStore& s) { s.SetString("k", longText); }, longText, false},
+      {"same length, last char differs",
+       [&](PreferenceStore& s) { s.SetString("k", longText.substr(1) + "M"); }, longText.substr(1) + "M",
+       true},
+      {"shorter text", [](PreferenceStore& s) { s.SetString("k", "ab"); }, "ab", true},
+      {"a prefix of it", [](PreferenceStore& s) { s.SetString("k", "a"); }, "a", true},
+      {"empty text", [](PreferenceStore& s) { s.SetString("k", ""); }, "", true},
+      {"an int", [](PreferenceStore& s) { s.SetInt("k", 3); }, "<none>", true},
+      {"a string again", [](PreferenceStore& s) { s.SetString("k", "3"); }, "3", true},
+  };
+  auto store = PreferenceStore::InMemory();
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.write(*store);
+    EXPECT_EQ(store->GetString("k", "<none>"), step.text);
+    EXPECT_EQ(store->HasUnsavedChanges(), step.changed);
+    store->Save();
+  }
+}
+
 TEST(PreferenceStoreTest, ChangesThatDifferOnlyInTheBitsOfAFloatCount) {
   auto store = PreferenceStore::InMemory();
   store->SetFloat("f", 0.0f);

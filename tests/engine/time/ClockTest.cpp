@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "CapturedConsole.h"
 #include "TimePrinters.h"
 #include "engine/time/SystemClock.h"
 #include "engine/time/VirtualClock.h"
+#include "support/ConsoleCapture.h"
 
 using engine::DateTime;
 using engine::IClock;
@@ -85,7 +85,7 @@ TEST(VirtualClockTest, BadFrameTimesAreIgnoredAndReported) {
                                      std::numeric_limits<double>::infinity()};
   for (double seconds : cases) {
     VirtualClock clock(start);
-    CapturedConsole console;
+    test::ConsoleCapture console;
     clock.Advance(seconds);
     EXPECT_TRUE(clock.Now().EqualsExact(start)) << seconds;
     EXPECT_TRUE(console.Has(LogType::Warning)) << seconds;
@@ -115,7 +115,7 @@ TEST(VirtualClockTest, JumpForwardMovesOnlyForward) {
   clock.JumpForward(TimeSpan::FromDays(59));
   EXPECT_EQ(clock.Now().ToIso8601(), "2027-03-01T00:00:00+08:00");
 
-  CapturedConsole console;
+  test::ConsoleCapture console;
   clock.JumpForward(-TimeSpan::FromHours(1));
   EXPECT_EQ(clock.Now().ToIso8601(), "2027-03-01T00:00:00+08:00");
   EXPECT_TRUE(console.Has(LogType::Warning));

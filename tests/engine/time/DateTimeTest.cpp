@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CapturedConsole.h"
 #include "TimePrinters.h"
+#include "support/ConsoleCapture.h"
 
 using engine::DateTime;
 using engine::LogType;
@@ -270,7 +270,7 @@ TEST(DateTimeTest, ImpossiblePartsGiveTheNeverSetValueAndAreReported) {
       {2020, 1, 1, 0, 0, 0, 10'000'000, 0}, {2020, 1, 1, 0, 0, 0, -1, 0}, {2020, 1, 1, 0, 0, 0, 0, 841},
   };
   for (const auto& c : cases) {
-    CapturedConsole console;
+    test::ConsoleCapture console;
     const DateTime value =
         DateTime::FromParts(c.year, c.month, c.day, c.hour, c.minute, c.second, c.fraction, c.offset);
     EXPECT_TRUE(value.EqualsExact(DateTime::MinValue()));
@@ -279,7 +279,7 @@ TEST(DateTimeTest, ImpossiblePartsGiveTheNeverSetValueAndAreReported) {
 }
 
 TEST(DateTimeTest, ArithmeticStopsAtTheCalendarEnds) {
-  CapturedConsole console;
+  test::ConsoleCapture console;
   EXPECT_TRUE(DateTime::MaxValue().AddSeconds(1).EqualsExact(DateTime::MaxValue()));
   EXPECT_TRUE(DateTime::MinValue().AddTicks(-1).EqualsExact(DateTime::MinValue()));
   EXPECT_EQ(DateTime::FromParts(2020, 1, 1, 0, 0, 0, 0, 480).Add(TimeSpan::MaxValue()).Ticks(),

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CapturedConsole.h"
 #include "TimePrinters.h"
+#include "support/ConsoleCapture.h"
 
 using engine::LogType;
 using engine::TimeSpan;
@@ -80,13 +80,13 @@ TEST(TimeSpanTest, ToStringUsesTheConstantFormat) {
 }
 
 TEST(TimeSpanTest, NotANumberGivesZeroAndIsReported) {
-  CapturedConsole console;
+  test::ConsoleCapture console;
   EXPECT_EQ(TimeSpan::FromSeconds(std::numeric_limits<double>::quiet_NaN()), TimeSpan::Zero());
   EXPECT_TRUE(console.Has(LogType::Error));
 }
 
 TEST(TimeSpanTest, OutOfRangeValuesAreClampedAndReported) {
-  CapturedConsole console;
+  test::ConsoleCapture console;
   EXPECT_EQ(TimeSpan::FromDays(1e300), TimeSpan::MaxValue());
   EXPECT_EQ(TimeSpan::FromSeconds(-std::numeric_limits<double>::infinity()), TimeSpan::MinValue());
   EXPECT_EQ(TimeSpan::MaxValue() + TimeSpan::FromTicks(1), TimeSpan::MaxValue());

@@ -209,6 +209,119 @@ TEST_F(PlayerDataJsonTest, WritingFailsOnTextThatIsNotUtf8OrTooLarge) {
   }
 }
 
+TEST_F(PlayerDataJsonTest, WritingIntoAKeptBufferReplacesWhatItHeld) {
+  // The slots write each save into the buffer of the one before; whatever it
+  // held, longer or shorter, only the new text is left.
+  struct Case {
+    const char* name;
+    std::string before;
+  };
+  const std::vector<Case> cases = {
+      {"empty", ""},
+      {"a shorter text", "{}"},
+      {"a much longer text", std::string(kFullRecordText.size() * 3, '#')},
+      {"the same text", kFullRecordText},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.before;
+    std::string error;
+    ASSERT_TRUE(PlayerDataJson::WriteTo(FullRecord(), text, error)) << c.name << ": " << error;
+    EXPECT_EQ(text, kFullRecordText) << c.name;
+  }
+}
+
+TEST_F(PlayerDataJsonTest, AKeptBufferGrowsForALargeRecordAndIsEmptiedByAFailure) {
+  // Far more than any first guess of the size, with strings that are escaped
+  // and strings that are copied whole, so the text grows many times mid-way.
+  PlayerData large = FullRecord();
+  for (int i = 0; i < 3000; ++i) {
+    large.Items["item \"" + std::to_string(i) + "\"\t\xE7\x8C\xAB"].Count = i;
+    large.StageDatas[1].CatHave.push_back("Cat" + std::string(static_cast<std::size_t>(i % 50), 'x'));
+  }
+  std::string text = "old";
+  std::string error;
+  ASSERT_TRUE(PlayerDataJson::WriteTo(large, text, error)) << error;
+  EXPECT_GT(text.size(), 100'000u);
+  EXPECT_EQ(ReadOk(text), large);
+
+  PlayerData bad = FullRecord();
+  bad.AppVersion = "\xFF";
+  EXPECT_FALSE(PlayerDataJson::WriteTo(bad, text, error));
+  EXPECT_TRUE(text.empty());
+  EXPECT_NE(error.find("AppVersion"), std::string::npos) << error;
+}
+
+TEST_F(PlayerDataJsonTest, AKeptPlatformTextIsReusedOnlyWhileEveryEntryIsTheSame) {
+  // Each change is made after a save with the cache; the next save with the
+  // cache must give exactly the text a save without it gives.
+  struct Case {
+    const char* name;
+    std::function<void(PlayerData&)> change;
+  };
+  const auto platforms = [](PlayerData & d) -> auto& { return d.StageDatas[1].PlatformSaveState; };
+  const std::vector<Case> cases = {
+      {"nothing", [](PlayerData&) {}},
+      {"a count elsewhere", [](PlayerData& d) { d.Items["1"].Count += 1; }},
+      {"plate", [&](PlayerData& d) { platforms(d)["4_4"].PlateID = 7; }},
+      {"colour", [&](PlayerData& d) { platforms(d)["4_4"].ColorCode = "FF00FFAB"; }},
+      {"row", [&](PlayerData& d) { platforms(d)["6_4"].LayerY = 5; }},
+      {"cat", [&](PlayerData& d) { platforms(d)["6_4"].CatID = "Cat1_3"; }},
+      {"timer by one step",
+       [&](PlayerData& d) { platforms(d)["4_4"].EarnTimer = std::nextafter(1.5f, 2.0f); }},
+      {"timer 0 to -0", [&](PlayerData& d) { platforms(d)["6_4"].EarnTimer = -0.0f; }},
+      {"box", [&](PlayerData& d) { platforms(d)["6_4"].BoxType = eBoxType::None; }},
+      {"entry added", [&](PlayerData& d) { platforms(d)["8_4"] = PlatformSaveState{}; }},
+      {"entry removed", [&](PlayerData& d) { platforms(d).erase("4_4"); }},
+      {"order changed",
+       [&](PlayerData& d) {
+         const PlatformSaveState first = platforms(d).at("4_4");
+         platforms(d).erase("4_4");
+         platforms(d)["4_4"] = first;
+       }},
+      {"all removed", [&](PlayerData& d) { platforms(d) = {}; }},
+      {"the other stage", [](PlayerData& d) { d.StageDatas[2].PlatformSaveState["0_0"].CatID = "Cat1_1"; }},
+      {"stage removed", [](PlayerData& d) { d.StageDatas.erase(1); }},
+  };
+  for (const auto& c : cases) {
+    PlayerData data = FullRecord();
+    data.StageDatas[2].PlatformSaveState["0_0"] = PlatformSaveState{};
+    PlayerDataJson::TextCache cache;
+    std::string text;
+    std::string error;
+    ASSERT_TRUE(PlayerDataJson::WriteTo(data, text, error, cache)) << c.name;
+    ASSERT_EQ(text, Written(data)) << c.name;
+    c.change(data);
+    for (int save = 0; save < 2; ++save) {
+      ASSERT_TRUE(PlayerDataJson::WriteTo(data, text, error, cache)) << c.name;
+      EXPECT_EQ(text, Written(data)) << c.name << ", save " << save;
+    }
+  }
+}
+
+TEST_F(PlayerDataJsonTest, AKeptPlatformTextSurvivesAFailedSaveAndKeepsLoggingBadTimers) {
+  PlayerData data = FullRecord();
+  PlayerDataJson::TextCache cache;
+  std::string text;
+  std::string error;
+  ASSERT_TRUE(PlayerDataJson::WriteTo(data, text, error, cache));
+
+  // A platform text that fails half-way is not kept.
+  data.StageDatas[1].PlatformSaveState["6_4"].CatID = "\x80";
+  EXPECT_FALSE(PlayerDataJson::WriteTo(data, text, error, cache));
+  data.StageDatas[1].PlatformSaveState["6_4"].CatID = "Cat1_9";
+  ASSERT_TRUE(PlayerDataJson::WriteTo(data, text, error, cache));
+  EXPECT_EQ(text, Written(data));
+
+  // A timer JSON cannot hold is reported on every save, as without the cache.
+  data.StageDatas[1].PlatformSaveState["4_4"].EarnTimer = std::numeric_limits<float>::infinity();
+  ClearLines();
+  for (int save = 0; save < 3; ++save) ASSERT_TRUE(PlayerDataJson::WriteTo(data, text, error, cache));
+  std::size_t reports = 0;
+  for (const auto& line : Lines()) reports += line.find("EarnTimer") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(reports, 3u);
+  EXPECT_NE(text.find(R"("EarnTimer":0.0,)"), std::string::npos);
+}
+
 TEST_F(PlayerDataJsonTest, AnAchievementCounterWithoutANameIsLeftOutWithALogLine) {
   PlayerData data;
   data.StageDatas[1].AchievementRecords[static_cast<eAchievementType>(200)] = 5;

@@ -75,6 +75,36 @@ TEST_F(RootMasterTest, TwoSavesLeaveBothSlotsEqualAndTheFlagWhereItStarted) {
   EXPECT_FALSE(PlayerPrefsSystem::IsLoadBackupData());
 }
 
+TEST_F(RootMasterTest, EverySaveLeavesExactlyItsOwnTextInBothSlots) {
+  // Each save writes into the buffer and the slot strings of the saves before;
+  // a record that shrinks, grows or fails in between must leave no trace.
+  RootMaster master;
+  PlayerData data = master.Load();
+  struct Step {
+    const char* name;
+    std::string version;
+  };
+  const std::vector<Step> steps = {
+      {"long", std::string(5000, 'v')},         {"short", "1"},         {"empty", ""},
+      {"longer still", std::string(9000, 'w')}, {"short again", "2.0"},
+  };
+  for (const auto& step : steps) {
+    data.AppVersion = step.version;
+    ASSERT_TRUE(master.Save(data)) << step.name;
+    std::string error;
+    const std::string expected = PlayerDataJson::Write(data, error).value();
+    EXPECT_EQ(Store().GetString("GameSave1"), expected) << step.name;
+    EXPECT_EQ(Store().GetString("GameSave2"), expected) << step.name;
+
+    PlayerData spoiled = data;
+    spoiled.AppVersion = "\xC3";
+    EXPECT_FALSE(master.Save(spoiled)) << step.name;
+    EXPECT_EQ(Store().GetString("GameSave1"), expected) << step.name;
+    EXPECT_EQ(Store().GetString("GameSave2"), expected) << step.name;
+  }
+  EXPECT_EQ(master.Load().AppVersion, "2.0");
+}
+
 TEST_F(RootMasterTest, TheFlagPicksThePrimaryKeyEachTime) {
   RootMaster master;
   EXPECT_EQ(master.UseKey(), "GameSave1");
