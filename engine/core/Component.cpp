@@ -11,7 +11,9 @@ Transform* Component::transform() const { return gameObject_ ? gameObject_->tran
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
-  if (gameObject_) World::Current().RefreshComponent(this);
+  if (!gameObject_) return;
+  gameObject_->NoteContentsChange();
+  World::Current().RefreshComponent(this);
 }
 
 bool Component::isActiveAndEnabled() const {

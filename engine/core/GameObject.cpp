@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 
 namespace engine {
@@ -38,8 +40,54 @@ void GameObject::UpdateActiveInHierarchy() {
   }
 }
 
+void GameObject::BeginStructureWatch(std::size_t parts) {
+  ++watchGeneration_;
+  changedParts_.assign(parts, 0);
+  changedEverywhere_ = false;
+}
+
+void GameObject::Mark() {
+  if (watchMark_ == watchGeneration_) return;
+  watchMark_ = watchGeneration_;
+  watchPlace_ = watchContents_ = kNoPart;
+}
+
+void GameObject::WatchPlace(std::uint32_t part) {
+  Mark();
+  if (watchPlace_ != kEveryPart) watchPlace_ = part;
+}
+
+void GameObject::WatchContents(std::uint32_t part) {
+  Mark();
+  watchContents_ = part;
+}
+
+bool GameObject::StructureChanged(std::uint32_t part) {
+  return changedEverywhere_ || part >= changedParts_.size() || changedParts_[part] != 0;
+}
+
+void GameObject::ClearStructureChanges() {
+  std::fill(changedParts_.begin(), changedParts_.end(), 0);
+  changedEverywhere_ = false;
+}
+
+void GameObject::NoteChange(std::uint32_t part) {
+  if (part == kNoPart) return;
+  ++structureStamp_;
+  if (part < changedParts_.size())
+    changedParts_[part] = 1;
+  else
+    changedEverywhere_ = true;
+}
+
+void GameObject::NotePlaceChange() const {
+  NoteChange(PlacePart());
+  if (const Transform* parent = transform_.parent()) NoteChange(parent->gameObject()->ContentsPart());
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  NotePlaceChange();
   activeSelf_ = active;
   UpdateActiveInHierarchy();
   world_.RefreshTree(this);
@@ -50,6 +98,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::string typeNa
   raw->gameObject_ = this;
   raw->typeName_ = std::move(typeName);
   raw->type_ = type;
+  NoteContentsChange();
   components_.push_back(std::move(component));
   world_.Register(raw);
 }

@@ -5,7 +5,17 @@
 // Whether it is active in the hierarchy is kept up to date whenever an
 // active flag or a parent changes (for the whole subtree), since the frame
 // phases ask it for every component they visit.
+//
+// One cache above the core (the interface's layout list) can watch parts of
+// the hierarchy, each rebuilt on its own: it numbers its parts and marks
+// objects with the part a change to their place concerns (parent, sibling
+// order, active flag, destruction; every part for objects the parts' layout
+// depends on as a whole) and the part that lists their contents (their
+// components and their children's places). A change to a marked object
+// flags its part and moves the structure stamp; changes elsewhere (world
+// sprites spawned from pools every frame) leave both alone.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -73,9 +83,32 @@ class GameObject final : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // The structure watch (see above).
+  static constexpr std::uint32_t kNoPart = UINT32_MAX;
+  static constexpr std::uint32_t kEveryPart = UINT32_MAX - 1;
+  // Forgets every mark and flag of the previous watch; parts are numbered 0..parts-1.
+  static void BeginStructureWatch(std::size_t parts);
+  // Where a change to this object's place is felt; kEveryPart stays once given in a watch.
+  void WatchPlace(std::uint32_t part);
+  // The part that lists this object's components and children.
+  void WatchContents(std::uint32_t part);
+  // Moves with every change a part is flagged for.
+  static std::uint64_t StructureStamp() { return structureStamp_; }
+  static bool StructureChangedEverywhere() { return changedEverywhere_; }
+  static bool StructureChanged(std::uint32_t part);
+  static void ClearStructureChanges();
+
  private:
   friend class World;
   friend class Transform;
+  friend class Component;
+  std::uint32_t PlacePart() const { return watchMark_ == watchGeneration_ ? watchPlace_ : kNoPart; }
+  std::uint32_t ContentsPart() const { return watchMark_ == watchGeneration_ ? watchContents_ : kNoPart; }
+  void Mark();
+  static void NoteChange(std::uint32_t part);
+  // Its parent, sibling order, active flag or life changed: its own part and its parent's listing.
+  void NotePlaceChange() const;
+  void NoteContentsChange() const { NoteChange(ContentsPart()); }
   void Attach(std::unique_ptr<Component> component, std::string typeName, ComponentType* type);
   void OnParentChanged();
   // Recomputes activeInHierarchy for this object and the descendants whose value changes with it.
@@ -107,6 +140,14 @@ class GameObject final : public Object {
   bool destroying_ = false;
   int layer_ = 0;
   int sceneIndex_ = 0;
+  std::uint64_t watchMark_ = 0;  // the watch that marked it last; a new object (0) is never marked
+  std::uint32_t watchPlace_ = kNoPart;
+  std::uint32_t watchContents_ = kNoPart;
+
+  static inline std::uint64_t watchGeneration_ = 1;
+  static inline std::uint64_t structureStamp_ = 0;
+  static inline std::vector<char> changedParts_;
+  static inline bool changedEverywhere_ = false;
 };
 
 }  // namespace engine

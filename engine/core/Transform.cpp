@@ -23,6 +23,9 @@ Transform* Transform::GetChild(int index) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+  // It leaves its place, and joins the children of another object.
+  owner_.NotePlaceChange();
+  if (parent) GameObject::NoteChange(parent->owner_.ContentsPart());
   const Vector3 world = position();
   if (parent_) parent_->DetachChild(this);
   parent_ = parent;
@@ -65,6 +68,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
+  owner_.NotePlaceChange();
   auto& siblings = parent_->children_;
   std::erase(siblings, this);
   if (index < 0 || index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());

@@ -21,6 +21,8 @@ bool World::ActiveAndEnabled(const Component& c) {
 World::World() : previous_(current) { current = this; }
 
 World::~World() {
+  // Every object goes: nothing a cache of the hierarchy holds stays valid.
+  GameObject::NoteChange(GameObject::kEveryPart);
   // Tear down every object, children before their parents' memory goes.
   for (auto& object : objects_) object->destroying_ = true;
   for (auto& object : objects_)
@@ -162,6 +164,7 @@ void World::Destroy(GameObject* object) {
 }
 
 void World::MarkForDestruction(GameObject* object) {
+  object->NotePlaceChange();
   object->destroying_ = true;
   for (Transform* child : object->transform_.children()) MarkForDestruction(child->gameObject());
 }
@@ -187,6 +190,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::DestroyNow(GameObject* object) {
+  object->NotePlaceChange();
   // Children first, so a parent's OnDestroy sees its children already gone.
   const auto children = object->transform_.children();
   for (Transform* child : children) DestroyNow(child->gameObject());
@@ -220,6 +224,7 @@ void World::FlushDestroyed() {
       auto it = std::find_if(go->components_.begin(), go->components_.end(),
                              [c](const auto& p) { return p.get() == c; });
       if (it == go->components_.end() || c->destroying_) continue;
+      go->NoteContentsChange();
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         ExceptionReport::Guard([c] { c->OnDisable(); }, go->Name(), c->TypeName(), "OnDisable");

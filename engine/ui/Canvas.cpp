@@ -13,7 +13,10 @@
 
 namespace engine {
 
-Canvas::~Canvas() { std::erase(canvases_, this); }
+Canvas::~Canvas() {
+  std::erase(canvases_, this);
+  ++changeStamp_;
+}
 
 Vector2 Canvas::screenSize() {
   if (screenOverride_) return *screenOverride_;
@@ -23,6 +26,24 @@ Vector2 Canvas::screenSize() {
 void Canvas::ForceUpdateCanvases() { UI::CanvasDrawOrder::UpdateLayout(); }
 
 void Canvas::SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+
+void Canvas::SetSortingOrder(int order) {
+  if (order == sortingOrder_) return;
+  sortingOrder_ = order;
+  ++changeStamp_;
+}
+
+void Canvas::SetSortingLayerName(std::string name) {
+  if (name == sortingLayerName_) return;
+  sortingLayerName_ = std::move(name);
+  ++changeStamp_;
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+  if (value == overrideSorting_) return;
+  overrideSorting_ = value;
+  ++changeStamp_;
+}
 
 int Canvas::sortingLayerValue() const {
   RenderSystem* render = RenderSystem::Current();
@@ -92,9 +113,13 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   stamp_ = ++nextStamp_;
+  ++changeStamp_;
   if (std::find(canvases_.begin(), canvases_.end(), this) == canvases_.end()) canvases_.push_back(this);
 }
 
-void Canvas::OnDisable() { std::erase(canvases_, this); }
+void Canvas::OnDisable() {
+  std::erase(canvases_, this);
+  ++changeStamp_;
+}
 
 }  // namespace engine

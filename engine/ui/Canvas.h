@@ -42,20 +42,23 @@ class Canvas : public Component {
   static void SetScreenSizeOverride(std::optional<Vector2> size) { screenOverride_ = size; }
   // Lays out every canvas now, so positions read right after a change are current.
   static void ForceUpdateCanvases();
+  // Moves whenever a canvas is enabled, disabled or destroyed, or its sorting changes: what decides
+  // which canvases are laid out and drawn, and in which order.
+  static std::uint64_t changeStamp() { return changeStamp_; }
 
   RenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
   Camera* worldCamera() const { return worldCamera_.Get(); }
   void SetWorldCamera(Camera* camera);
   int sortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order);
   const std::string& sortingLayerName() const { return sortingLayerName_; }
-  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+  void SetSortingLayerName(std::string name);
   // The sorting layer's place in drawing order (0 when no render system runs).
   int sortingLayerValue() const;
   // A nested canvas that overrides sorting is ordered by its own layer and order.
   bool overrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+  void SetOverrideSorting(bool value);
 
   // Screen pixels per canvas unit; a nested canvas uses its root's.
   float scaleFactor() const;
@@ -84,6 +87,7 @@ class Canvas : public Component {
   static inline std::vector<Canvas*> canvases_;
   static inline std::optional<Vector2> screenOverride_;
   static inline std::uint64_t nextStamp_ = 0;
+  static inline std::uint64_t changeStamp_ = 0;
 
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera_;

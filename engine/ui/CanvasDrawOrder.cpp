@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -138,18 +139,6 @@ Parts PartsOf(const GameObject& go) {
 }
 }  // namespace
 
-struct CanvasDrawOrder::State {
-  Canvas* sortRoot = nullptr;
-  GraphicRaycaster* raycaster = nullptr;
-  float alpha = 1;
-  float canvasScale = 1;
-  bool blocksRaycasts = true;
-  bool clipped = false;
-  Rect clip;
-  int sortingLayer = 0;
-  int sortingOrder = 0;
-};
-
 CanvasDrawOrder::State CanvasDrawOrder::InheritedState(const Canvas& sortRoot) {
   State s;
   bool groupsDone = false;
@@ -166,50 +155,6 @@ CanvasDrawOrder::State CanvasDrawOrder::InheritedState(const Canvas& sortRoot) {
   return s;
 }
 
-void CanvasDrawOrder::Visit(Transform* t, State s, const Rect& parentRect, bool isSortRoot,
-                            std::vector<CanvasDrawItem>* items) {
-  GameObject* go = t->gameObject();
-  if (!go->activeSelf() || go->IsDestroying()) return;
-  const Parts p = PartsOf(*go);
-  // A nested canvas with its own sorting is drawn at its own place in the order.
-  if (!isSortRoot && p.canvas && p.canvas->overrideSorting()) return;
-
-  if (p.fitter && p.rect) p.fitter->Fit(parentRect);
-  const Rect own = p.rect ? p.rect->LayOut(parentRect, p.firstCanvas) : Rect{};
-  if (p.raycaster) s.raycaster = p.raycaster;
-  for (const CanvasGroup* g : p.groups) {
-    if (g->ignoreParentGroups()) {
-      s.alpha = g->alpha();
-      s.blocksRaycasts = g->blocksRaycasts();
-    } else {
-      s.alpha *= g->alpha();
-      s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts();
-    }
-  }
-  if ((p.mask || p.rectMask) && p.rect) {
-    const Rect mine = Bounds(p.rect->CornersInWorld(own));
-    s.clip = s.clipped ? Intersect(s.clip, mine) : mine;
-    s.clipped = true;
-  }
-  if (items && p.graphic) {
-    CanvasDrawItem item;
-    item.graphic = p.graphic;
-    item.sortRoot = s.sortRoot;
-    item.raycaster = s.raycaster;
-    item.alpha = s.alpha;
-    item.canvasScale = s.canvasScale;
-    item.blocksRaycasts = s.blocksRaycasts;
-    item.visible = !(p.mask && !p.mask->showMaskGraphic());
-    item.clipped = s.clipped;
-    item.clip = s.clip;
-    item.sortingLayer = s.sortingLayer;
-    item.sortingOrder = s.sortingOrder;
-    items->push_back(item);
-  }
-  if (p.group) p.group->ArrangeChildren(own);
-  for (Transform* child : t->children()) Visit(child, s, own, false, items);
-}
-
 std::vector<CanvasDrawItem> CanvasDrawOrder::Build() {
   std::vector<CanvasDrawItem> items;
   Walk(&items);
@@ -219,47 +164,181 @@ std::vector<CanvasDrawItem> CanvasDrawOrder::Build() {
 // Only the layout: the same walk, listing nothing.
 void CanvasDrawOrder::UpdateLayout() { Walk(nullptr); }
 
-void CanvasDrawOrder::Walk(std::vector<CanvasDrawItem>* items) {
-  struct Root {
-    Canvas* canvas;
-    int layer;
-    int order;
-    std::uint64_t rootStamp;
-    int nesting;
-    std::uint64_t stamp;
-  };
-  std::vector<Root> roots;
+void CanvasDrawOrder::Refresh() {
+  bool everything =
+      !built_ || builtCanvases_ != Canvas::changeStamp() || GameObject::StructureChangedEverywhere();
+  // A sorting layer's value belongs to the render system, which may have changed under the canvases.
+  for (std::size_t i = 0; i < roots_.size() && !everything; ++i)
+    everything = roots_[i].canvas->sortingLayerValue() != roots_[i].layer;
+  if (everything) {
+    Rebuild();
+    return;
+  }
+  if (builtStructure_ == GameObject::StructureStamp()) return;
+  builtStructure_ = GameObject::StructureStamp();
+  for (std::size_t i = 0; i < roots_.size(); ++i)
+    if (GameObject::StructureChanged(static_cast<std::uint32_t>(i)))
+      Collect(roots_[i], static_cast<std::uint32_t>(i));
+  GameObject::ClearStructureChanges();
+}
+
+void CanvasDrawOrder::Rebuild() {
+  builtStructure_ = GameObject::StructureStamp();
+  builtCanvases_ = Canvas::changeStamp();
+  roots_.clear();
   for (Canvas* c : Canvas::allCanvases()) {
     if (!c->isActiveAndEnabled()) continue;
     const bool isRoot = c->isRootCanvas();
     if (!isRoot && !c->overrideSorting()) continue;
-    int nesting = 0;
+    Root root;
+    root.canvas = c;
+    root.layer = c->sortingLayerValue();
+    root.order = c->sortingOrder();
+    root.rootStamp = c->rootCanvas()->enableStamp();
     for (const Transform* t = c->transform()->parent(); t; t = t->parent())
-      if (const Canvas* above = t->gameObject()->GetComponent<Canvas>(); above && above->enabled()) ++nesting;
-    roots.push_back({c, c->sortingLayerValue(), c->sortingOrder(), c->rootCanvas()->enableStamp(), nesting,
-                     c->enableStamp()});
+      if (const Canvas* above = t->gameObject()->GetComponent<Canvas>(); above && above->enabled())
+        ++root.nesting;
+    root.stamp = c->enableStamp();
+    roots_.push_back(std::move(root));
   }
   // Ties go to the older root, and inside one root the parent canvas before the canvases nested in it.
-  std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+  std::sort(roots_.begin(), roots_.end(), [](const Root& a, const Root& b) {
     return std::tie(a.layer, a.order, a.rootStamp, a.nesting, a.stamp) <
            std::tie(b.layer, b.order, b.rootStamp, b.nesting, b.stamp);
   });
+  GameObject::BeginStructureWatch(roots_.size());
+  // Which canvases are roots, and how deep they nest, follows from the objects above them: a change
+  // there concerns every list.
+  for (Canvas* c : Canvas::allCanvases())
+    for (Transform* t = c->transform(); t; t = t->parent())
+      t->gameObject()->WatchPlace(GameObject::kEveryPart);
+  for (std::size_t i = 0; i < roots_.size(); ++i) Collect(roots_[i], static_cast<std::uint32_t>(i));
+  built_ = true;
+}
 
-  for (const Root& root : roots) {
+void CanvasDrawOrder::Collect(Root& root, std::uint32_t part) {
+  root.rect = root.canvas->rectTransform();
+  root.nodes.clear();
+  root.groups.clear();
+  Collect(root, part, root.canvas->transform(), -1, true);
+}
+
+void CanvasDrawOrder::Collect(Root& root, std::uint32_t part, Transform* t, int parent, bool isSortRoot) {
+  GameObject* go = t->gameObject();
+  if (!go->activeSelf() || go->IsDestroying()) return;
+  const Parts p = PartsOf(*go);
+  // A nested canvas with its own sorting is drawn at its own place in the order.
+  if (!isSortRoot && p.canvas && p.canvas->overrideSorting()) return;
+  go->WatchPlace(part);
+  go->WatchContents(part);
+  Node n;
+  n.parent = parent;
+  n.transform = t;
+  n.rect = p.rect;
+  n.firstCanvas = p.firstCanvas;
+  n.fitter = p.fitter;
+  n.group = p.group;
+  n.raycaster = p.raycaster;
+  n.graphic = p.graphic;
+  n.mask = p.mask;
+  n.rectMask = p.rectMask;
+  n.groupsBegin = static_cast<std::uint32_t>(root.groups.size());
+  root.groups.insert(root.groups.end(), p.groups.begin(), p.groups.end());
+  n.groupsEnd = static_cast<std::uint32_t>(root.groups.size());
+  const int index = static_cast<int>(root.nodes.size());
+  root.nodes.push_back(n);
+  for (Transform* child : t->children()) Collect(root, part, child, index, false);
+}
+
+// The objects of a pass lie scattered over the heap and are cold by the time the pass runs; asking for
+// the next ones early lets their loads overlap instead of waiting for each in turn.
+void CanvasDrawOrder::Prefetch(const Node& n) {
+  const char* t = reinterpret_cast<const char*>(n.transform);
+  __builtin_prefetch(t, 1);
+  __builtin_prefetch(t + sizeof(Transform) - 1, 1);
+  if (const RectTransform* r = n.rect) {
+    __builtin_prefetch(&r->anchorMin_, 1);
+    __builtin_prefetch(&r->lastParent_, 1);
+  }
+}
+
+void CanvasDrawOrder::Walk(std::vector<CanvasDrawItem>* items) {
+  if (walking_) {
+    // Nothing the pass calls lays out again; if something ever did, the list it walks must not change.
+    Console::LogError("CanvasDrawOrder: a layout was asked for while one was running; skipped");
+    return;
+  }
+  Refresh();
+  struct Running {
+    Running() { walking_ = true; }
+    ~Running() { walking_ = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+  } running;
+  for (const Root& root : roots_) {
+    rects_.resize(root.nodes.size());
+    if (items) states_.resize(root.nodes.size());
     Canvas& canvas = *root.canvas;
-    State s = root.nesting == 0 ? State{} : InheritedState(canvas);
-    s.sortRoot = &canvas;
-    s.canvasScale = canvas.scaleFactor();
-    s.sortingLayer = root.layer;
-    s.sortingOrder = root.order;
-    RectTransform* rt = canvas.rectTransform();
-    Rect parentRect{};
-    if (rt && root.nesting > 0) {
-      // Its parents may not have been laid out yet in this pass.
-      rt->ForceUpdateRectTransforms();
-      parentRect = rt->ParentRect();
+    State rootState;
+    if (items) {
+      if (root.nesting > 0) rootState = InheritedState(canvas);
+      rootState.sortRoot = &canvas;
+      rootState.canvasScale = canvas.scaleFactor();
+      rootState.sortingLayer = root.layer;
+      rootState.sortingOrder = root.order;
     }
-    Visit(canvas.transform(), s, parentRect, true, items);
+    Rect parentRect{};
+    if (root.rect && root.nesting > 0) {
+      // Its parents may not have been laid out yet in this pass.
+      root.rect->ForceUpdateRectTransforms();
+      parentRect = root.rect->ParentRect();
+    }
+    const std::size_t count = root.nodes.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + kPrefetchAhead < count) Prefetch(root.nodes[i + kPrefetchAhead]);
+      const Node& n = root.nodes[i];
+      const std::size_t up = static_cast<std::size_t>(n.parent);
+      const Rect parent = n.parent < 0 ? parentRect : rects_[up];
+      if (n.fitter && n.rect) n.fitter->Fit(parent);
+      const Rect own = n.rect ? n.rect->LayOut(parent, n.firstCanvas) : Rect{};
+      rects_[i] = own;
+      if (items) {
+        State s = n.parent < 0 ? rootState : states_[up];
+        if (n.raycaster) s.raycaster = n.raycaster;
+        for (std::uint32_t g = n.groupsBegin; g < n.groupsEnd; ++g) {
+          const CanvasGroup* group = root.groups[g];
+          if (group->ignoreParentGroups()) {
+            s.alpha = group->alpha();
+            s.blocksRaycasts = group->blocksRaycasts();
+          } else {
+            s.alpha *= group->alpha();
+            s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts();
+          }
+        }
+        if ((n.mask || n.rectMask) && n.rect) {
+          const Rect mine = Bounds(n.rect->CornersInWorld(own));
+          s.clip = s.clipped ? Intersect(s.clip, mine) : mine;
+          s.clipped = true;
+        }
+        states_[i] = s;
+        if (n.graphic) {
+          CanvasDrawItem item;
+          item.graphic = n.graphic;
+          item.sortRoot = s.sortRoot;
+          item.raycaster = s.raycaster;
+          item.alpha = s.alpha;
+          item.canvasScale = s.canvasScale;
+          item.blocksRaycasts = s.blocksRaycasts;
+          item.visible = !(n.mask && !n.mask->showMaskGraphic());
+          item.clipped = s.clipped;
+          item.clip = s.clip;
+          item.sortingLayer = s.sortingLayer;
+          item.sortingOrder = s.sortingOrder;
+          items->push_back(item);
+        }
+      }
+      if (n.group) n.group->ArrangeChildren(own);
+    }
   }
 }
 

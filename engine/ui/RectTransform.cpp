@@ -48,6 +48,11 @@ void RectTransform::Absorb(const Rect* parent) const { Absorb(parent, DrivingCan
 void RectTransform::Absorb(const Rect* parent, const Canvas* driving) const {
   Transform* t = transform();
   if (!t || driving) return;
+  AbsorbFrom(*t, parent);
+}
+
+void RectTransform::AbsorbFrom(Transform& transform, const Rect* parent) const {
+  Transform* t = &transform;
   const Vector3 p = t->localPosition();
   const Vector2 local{p.x, p.y};
   if (tracked_ && t->parent() == lastParent_) {
@@ -58,7 +63,12 @@ void RectTransform::Absorb(const Rect* parent, const Canvas* driving) const {
     return;
   }
   const Vector2 reference = AnchorReference(parent ? *parent : ParentRect());
-  if (!tracked_ || local != lastLocal_) {
+  if (!tracked_ && local == Vector2{}) {
+    // A new element nobody has placed (built in code, its anchors and size set next): it sits at its
+    // anchors with an anchored position of zero, wherever the parent's pivot is.
+    lastLocal_ = reference + anchoredPosition_;
+    t->SetLocalPosition({lastLocal_.x, lastLocal_.y, p.z});
+  } else if (!tracked_ || local != lastLocal_) {
     // New, or moved to another parent keeping its world place: the local position says where it is.
     anchoredPosition_ = local - reference;
     lastLocal_ = local;
@@ -77,6 +87,11 @@ void RectTransform::Apply(const Rect& parent) { Apply(parent, DrivingCanvas()); 
 void RectTransform::Apply(const Rect& parent, const Canvas* driving) {
   Transform* t = transform();
   if (!t || driving) return;
+  ApplyTo(*t, parent);
+}
+
+void RectTransform::ApplyTo(Transform& transform, const Rect& parent) {
+  Transform* t = &transform;
   const Vector2 reference = AnchorReference(parent);
   const Vector2 local = reference + anchoredPosition_;
   const Vector3 p = t->localPosition();
@@ -96,8 +111,10 @@ Rect RectTransform::LayOut(const Rect& parent, Canvas* ownCanvas) {
     canvas->UpdateRootRect();
     return RectIn({});
   }
-  Absorb(&parent, nullptr);
-  Apply(parent, nullptr);
+  if (Transform* t = transform()) {
+    AbsorbFrom(*t, &parent);
+    ApplyTo(*t, parent);
+  }
   return RectIn(parent);
 }
 

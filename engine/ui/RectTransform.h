@@ -13,7 +13,9 @@
 // Transform's local position. Someone moving the Transform directly (a
 // tween, a template setting a local position) is taken over as the new
 // anchoredPosition the next time the element is read or laid out, so both
-// ways of placing an element work.
+// ways of placing an element work. A new element whose Transform still sits
+// at its parent's origin starts with an anchored position of zero (at its
+// anchors), as one built in code expects.
 
 #include <array>
 
@@ -91,9 +93,11 @@ class RectTransform : public Component {
   // Takes over a local position someone else wrote since the last layout (the parent's rectangle if known).
   void Absorb(const Rect* parent = nullptr) const;
   void Absorb(const Rect* parent, const Canvas* driving) const;
+  void AbsorbFrom(Transform& transform, const Rect* parent) const;
   // Writes the local position from the anchored position against the parent's rectangle.
   void Apply(const Rect& parent);
   void Apply(const Rect& parent, const Canvas* driving);
+  void ApplyTo(Transform& transform, const Rect& parent);
   // The layout pass: brings the local position up to date against a known parent rectangle; returns rect.
   Rect LayOut(const Rect& parent);
   // The same, told which canvas component its object carries (GetComponent<Canvas>), if any.

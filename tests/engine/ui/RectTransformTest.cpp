@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "UITestSupport.h"
 
@@ -216,6 +218,60 @@ TEST_F(RectTransformTest, WithoutARectParentTheParentRectIsEmpty) {
   rt->SetAnchorMax({1, 1});
   EXPECT_TRUE(uitest::RectNear(rt->rect(), {-15, -10, 30, 20}));
   EXPECT_EQ(rt->parentRect(), nullptr);
+}
+
+// A panel built in code, anchored and pivoted at its upper-left corner, with a label built the same way
+// that stretches over it: the label covers the panel, wherever the panel's pivot is.
+struct BuiltInCodeCase {
+  const char* name;
+  Vector2 panelPivot;
+};
+
+void PrintTo(const BuiltInCodeCase& c, std::ostream* os) { *os << c.name; }
+
+class BuiltInCodeTest : public RectTransformTest, public ::testing::WithParamInterface<BuiltInCodeCase> {};
+
+TEST_P(BuiltInCodeTest, AChildBuiltInCodeSitsAtItsAnchorsNotAtTheParentsPivot) {
+  engine::GameObject* panelObject = engine::GameObject::Create("Built", canvas->transform());
+  auto* built = panelObject->AddComponent<RectTransform>();
+  built->SetAnchorMin({0, 1});
+  built->SetAnchorMax({0, 1});
+  built->SetPivot(GetParam().panelPivot);
+  built->SetSizeDelta({60, 20});
+  // Its pivot 20 right of the canvas's left edge and 30 below its top.
+  built->SetAnchoredPosition({20, -30});
+  engine::GameObject* labelObject = engine::GameObject::Create("Label", panelObject->transform());
+  auto* label = labelObject->AddComponent<RectTransform>();
+  label->SetAnchorMin({0, 0});
+  label->SetAnchorMax({1, 1});
+  label->SetSizeDelta({0, 0});
+
+  // The canvas covers screen 0..200 x 0..400.
+  const Vector2 pivot = GetParam().panelPivot;
+  const Rect panelOnScreen{20 - 60 * pivot.x, 370 - 20 * pivot.y, 60, 20};
+  EXPECT_TRUE(uitest::RectNear(WorldRect(built), panelOnScreen));
+  EXPECT_TRUE(uitest::RectNear(WorldRect(label), panelOnScreen));
+  EXPECT_EQ(label->anchoredPosition(), (Vector2{0, 0}));
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_TRUE(uitest::RectNear(WorldRect(label), panelOnScreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pivots, BuiltInCodeTest,
+                         ::testing::Values(BuiltInCodeCase{"upper_left", {0, 1}},
+                                           BuiltInCodeCase{"centre", {0.5f, 0.5f}},
+                                           BuiltInCodeCase{"lower_right", {1, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Placing an element by its Transform before it is first laid out still counts.
+TEST_F(RectTransformTest, ANewElementMovedByItsTransformKeepsThatPlace) {
+  engine::GameObject* object = engine::GameObject::Create("Moved", panel->transform());
+  object->transform()->SetLocalPosition({10, 5, 0});
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetPivot({0, 0});
+  EXPECT_EQ(rect->anchoredPosition(), (Vector2{10, 5}));
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_NEAR(object->transform()->position().x, 110, 0.01f);
+  EXPECT_NEAR(object->transform()->position().y, 205, 0.01f);
 }
 
 }  // namespace
