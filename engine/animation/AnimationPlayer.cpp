@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationPlayer.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Console.h"
@@ -35,11 +36,21 @@ std::shared_ptr<const Sprite> SpriteOf(const GameObject& go) {
   return nullptr;
 }
 
-void SetSprite(GameObject& go, std::shared_ptr<const Sprite> sprite) {
-  if (auto* r = go.GetComponent<SpriteRenderer>())
-    r->SetSprite(std::move(sprite));
-  else if (auto* i = go.GetComponent<UI::Image>())
-    i->SetSprite(std::move(sprite));
+// The very same sprite, shared with the same owner: writing it again would change nothing.
+bool SameSprite(const std::shared_ptr<const Sprite>& a, const std::shared_ptr<const Sprite>& b) {
+  return a == b && !a.owner_before(b) && !b.owner_before(a);
+}
+
+void SetSprite(GameObject& go, const std::shared_ptr<const Sprite>& sprite) {
+  if (auto* r = go.GetComponent<SpriteRenderer>()) {
+    if (!SameSprite(r->sprite(), sprite)) r->SetSprite(sprite);
+  } else if (auto* i = go.GetComponent<UI::Image>()) {
+    if (!SameSprite(i->sprite(), sprite)) i->SetSprite(sprite);
+  }
+}
+
+std::array<const std::vector<AnimationKey>*, 6> ValueChannelsOf(const AnimationTrack& track) {
+  return {&track.positionX, &track.positionY, &track.rotationZ, &track.scaleX, &track.scaleY, &track.alpha};
 }
 }  // namespace
 
@@ -50,12 +61,13 @@ void AnimationPlayer::Start(std::shared_ptr<const AnimationClip> clip, bool loop
   time_ = 0;
   overshoot_ = 0;
   finished_ = false;
+  Plan();
   Apply();
 }
 
 int AnimationPlayer::Advance(float seconds) {
   if (!clip_ || finished_ || !(seconds > 0)) return 0;
-  const float length = clip_->length();
+  const float length = length_;
   time_ += seconds;
   int completions = 0;
   if (!loop_) {
@@ -82,20 +94,24 @@ void AnimationPlayer::Stop() {
   time_ = 0;
   overshoot_ = 0;
   finished_ = false;
+  Plan();
 }
 
-AnimationPlayer::Part* AnimationPlayer::PartFor(const std::string& path) {
-  Part* part = nullptr;
-  for (Part& p : parts_)
-    if (p.path == path) part = &p;
-  if (!part) {
-    Part fresh;
-    fresh.path = path;
-    parts_.push_back(std::move(fresh));
-    part = &parts_.back();
-  }
-  if (part->object) return part;
+std::size_t AnimationPlayer::PartIndex(const std::string& path) {
+  for (std::size_t i = 0; i < parts_.size(); ++i)
+    if (parts_[i].path == path) return i;
+  Part fresh;
+  fresh.path = path;
+  parts_.push_back(std::move(fresh));
+  links_.emplace_back();
+  return parts_.size() - 1;
+}
+
+GameObject* AnimationPlayer::Find(std::size_t index) {
+  Part& part = parts_[index];
+  Link& link = links_[index];
   if (!root_) return nullptr;
+  const std::string& path = part.path;
   Transform* found = path.empty() ? root_->transform() : root_->transform()->Find(path);
   if (!found) {
     if (reportedPaths_.insert(path).second)
@@ -105,80 +121,140 @@ AnimationPlayer::Part* AnimationPlayer::PartFor(const std::string& path) {
   }
   // A part seen for the first time (or made anew): what it shows now is its rest pose.
   GameObject* go = found->gameObject();
-  part->object = go;
-  part->position = found->localPosition();
-  part->scale = found->localScale();
-  part->rotation = found->localRotationZ();
-  part->alpha = AlphaOf(*go);
-  part->sprite = SpriteOf(*go);
-  part->touched = 0;
-  return part;
+  link.object = go;
+  part.position = found->localPosition();
+  part.scale = found->localScale();
+  part.rotation = found->localRotationZ();
+  part.alpha = AlphaOf(*go);
+  part.sprite = SpriteOf(*go);
+  link.touched = 0;
+  return go;
+}
+
+std::uint32_t AnimationPlayer::ValueOf(const std::vector<AnimationKey>& keys) {
+  for (std::size_t i = 0; i < values_.size(); ++i)
+    if (AnimationTrack::SameKeys(*values_[i].keys, keys)) return static_cast<std::uint32_t>(i);
+  std::size_t timing = 0;
+  while (timing < timings_.size() && !AnimationTrack::TimedAlike(*timings_[timing].keys, keys)) ++timing;
+  if (timing == timings_.size()) timings_.push_back({&keys, {}, 0, 0, Ease::Linear, nullptr});
+  values_.push_back({&keys, static_cast<std::uint32_t>(timing), kNoKey, false, 0, 0, 0});
+  return static_cast<std::uint32_t>(values_.size() - 1);
+}
+
+void AnimationPlayer::Plan() {
+  plans_.clear();
+  timings_.clear();
+  values_.clear();
+  length_ = 0;
+  if (!clip_) return;
+  length_ = clip_->length();
+  // Parts are listed in track order, as the first frame of the clip would meet them.
+  for (const AnimationTrack& track : clip_->tracks) {
+    TrackPlan plan;
+    plan.part = PartIndex(track.path);
+    const auto channels = ValueChannelsOf(track);
+    for (std::size_t c = 0; c < kValueChannels; ++c) {
+      if (channels[c]->empty()) continue;
+      plan.channels |= static_cast<std::uint8_t>(1u << c);
+      plan.value[c] = ValueOf(*channels[c]);
+    }
+    if (!track.sprites.empty()) plan.sprites = &track.sprites;
+    plans_.push_back(plan);
+  }
+}
+
+void AnimationPlayer::Locate(Timing& timing, float time) {
+  // Strictly between two keys of a channel in time order, Locate would find these two again.
+  if (timing.from < time && time < timing.to) {
+    timing.span.share = AnimationTrack::Share(timing.from, timing.to, timing.ease, *timing.curve, time);
+    return;
+  }
+  const std::vector<AnimationKey>& keys = *timing.keys;
+  timing.span = AnimationTrack::Locate(keys, time);
+  timing.from = timing.to = 0;
+  if (timing.span.next == 0 || timing.span.next >= keys.size()) return;
+  const AnimationKey& a = keys[timing.span.next - 1];
+  timing.from = a.time;
+  timing.to = keys[timing.span.next].time;
+  timing.ease = a.ease;
+  timing.curve = &a.curve;
+}
+
+void AnimationPlayer::Read(Value& value, const AnimationTrack::Span& span) {
+  if (span.next != value.next) {
+    const std::vector<AnimationKey>& keys = *value.keys;
+    value.next = span.next;
+    value.held = span.next == 0 || span.next >= keys.size();
+    if (span.next == 0) {
+      value.lo = keys.front().value;
+    } else if (value.held) {
+      value.lo = keys.back().value;
+    } else {
+      value.lo = keys[span.next - 1].value;
+      value.hi = keys[span.next].value;
+    }
+  }
+  // The same sum as AnimationTrack::ValueAt.
+  value.value = value.held ? value.lo : value.lo + (value.hi - value.lo) * span.share;
 }
 
 void AnimationPlayer::Apply() {
   if (!clip_) return;
   const float t = time_;
-  for (const AnimationTrack& track : clip_->tracks) {
-    Part* part = PartFor(track.path);
-    GameObject* go = part ? part->object.Get() : nullptr;
+  for (Timing& timing : timings_) Locate(timing, t);
+  for (Value& value : values_) Read(value, timings_[value.timing].span);
+  for (const TrackPlan& plan : plans_) {
+    Link& link = links_[plan.part];
+    GameObject* go = link.object.Get();
+    // Looked up only while the part's object is missing: at the clip's first frame, or after it was
+    // destroyed.
+    if (!go) go = Find(plan.part);
     if (!go) continue;
+    auto value = [&](std::size_t channel) { return values_[plan.value[channel]].value; };
     Transform* tr = go->transform();
-    if (!track.positionX.empty() || !track.positionY.empty()) {
+    if (plan.channels & (kPositionX | kPositionY)) {
       Vector3 p = tr->localPosition();
-      if (!track.positionX.empty()) {
-        p.x = AnimationTrack::Sample(track.positionX, t);
-        part->touched |= kPositionX;
-      }
-      if (!track.positionY.empty()) {
-        p.y = AnimationTrack::Sample(track.positionY, t);
-        part->touched |= kPositionY;
-      }
+      if (plan.channels & kPositionX) p.x = value(0);
+      if (plan.channels & kPositionY) p.y = value(1);
       tr->SetLocalPosition(p);
     }
-    if (!track.rotationZ.empty()) {
-      tr->SetLocalRotationZ(AnimationTrack::Sample(track.rotationZ, t));
-      part->touched |= kRotation;
-    }
-    if (!track.scaleX.empty() || !track.scaleY.empty()) {
+    if (plan.channels & kRotation) tr->SetLocalRotationZ(value(2));
+    if (plan.channels & (kScaleX | kScaleY)) {
       Vector3 s = tr->localScale();
-      if (!track.scaleX.empty()) {
-        s.x = AnimationTrack::Sample(track.scaleX, t);
-        part->touched |= kScaleX;
-      }
-      if (!track.scaleY.empty()) {
-        s.y = AnimationTrack::Sample(track.scaleY, t);
-        part->touched |= kScaleY;
-      }
+      if (plan.channels & kScaleX) s.x = value(3);
+      if (plan.channels & kScaleY) s.y = value(4);
       tr->SetLocalScale(s);
     }
-    if (!track.alpha.empty()) {
-      SetAlpha(*go, AnimationTrack::Sample(track.alpha, t));
-      part->touched |= kAlpha;
-    }
-    if (const AnimationSpriteKey* key = AnimationTrack::SampleSprite(track.sprites, t); key && key->sprite) {
+    if (plan.channels & kAlpha) SetAlpha(*go, value(5));
+    link.touched |= plan.channels;
+    if (!plan.sprites) continue;
+    if (const AnimationSpriteKey* key = AnimationTrack::SampleSprite(*plan.sprites, t); key && key->sprite) {
       SetSprite(*go, key->sprite);
-      part->touched |= kSprite;
+      link.touched |= kSprite;
     }
   }
 }
 
 void AnimationPlayer::RestoreAll() {
-  for (Part& part : parts_) {
-    GameObject* go = part.object.Get();
-    if (!go || part.touched == 0) continue;
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    Link& link = links_[i];
+    const Part& part = parts_[i];
+    GameObject* go = link.object.Get();
+    const std::uint8_t touched = link.touched;
+    if (!go || touched == 0) continue;
     Transform* tr = go->transform();
     Vector3 p = tr->localPosition();
-    if (part.touched & kPositionX) p.x = part.position.x;
-    if (part.touched & kPositionY) p.y = part.position.y;
+    if (touched & kPositionX) p.x = part.position.x;
+    if (touched & kPositionY) p.y = part.position.y;
     tr->SetLocalPosition(p);
-    if (part.touched & kRotation) tr->SetLocalRotationZ(part.rotation);
+    if (touched & kRotation) tr->SetLocalRotationZ(part.rotation);
     Vector3 s = tr->localScale();
-    if (part.touched & kScaleX) s.x = part.scale.x;
-    if (part.touched & kScaleY) s.y = part.scale.y;
+    if (touched & kScaleX) s.x = part.scale.x;
+    if (touched & kScaleY) s.y = part.scale.y;
     tr->SetLocalScale(s);
-    if (part.touched & kAlpha) SetAlpha(*go, part.alpha);
-    if (part.touched & kSprite) SetSprite(*go, part.sprite);
-    part.touched = 0;
+    if (touched & kAlpha) SetAlpha(*go, part.alpha);
+    if (touched & kSprite) SetSprite(*go, part.sprite);
+    link.touched = 0;
   }
 }
 

@@ -151,9 +151,8 @@ void SkeletonAnimation::Advance(float seconds) {
       startFront();
       continue;
     }
-    const std::string name = player_.clip()->name;
     const int laps = player_.Advance(left);
-    note(name, laps);
+    note(player_.clip()->name, laps);  // moving on never changes the clip
     if (laps == 0 || queue_.empty()) break;
     // The time past the clip's end counts towards the queued clip's delay, and any rest plays it.
     const float past = player_.loop() ? player_.time() : player_.overshoot();

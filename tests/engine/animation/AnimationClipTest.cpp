@@ -42,6 +42,58 @@ TEST(AnimationTrackTest, SamplesKeysAndEasesBetweenThem) {
   EXPECT_EQ(AnimationTrack::Sample({}, 1), 0) << "an empty channel reads 0";
 }
 
+TEST(AnimationTrackTest, ALocatedTimeReadsEveryChannelTimedAlike) {
+  // Two channels with keys at 0, 1 and 2 s, linear then OutQuad, but their own values.
+  const std::vector<AnimationKey> rise{
+      {0, 0, Ease::Linear, {}}, {1, 10, Ease::OutQuad, {}}, {2, 20, Ease::Linear, {}}};
+  const std::vector<AnimationKey> fall{
+      {0, 8, Ease::Linear, {}}, {1, 4, Ease::OutQuad, {}}, {2, 0, Ease::Linear, {}}};
+  ASSERT_TRUE(AnimationTrack::TimedAlike(rise, fall));
+  struct Case {
+    float time;
+    float rise, fall;
+  };
+  const std::vector<Case> cases{{-1, 0, 8},       {0, 0, 8},  {0.25f, 2.5f, 7}, {1, 10, 4},
+                                {1.5f, 17.5f, 1}, {2, 20, 0}, {9, 20, 0}};
+  for (const Case& c : cases) {
+    const AnimationTrack::Span span = AnimationTrack::Locate(rise, c.time);
+    EXPECT_NEAR(AnimationTrack::ValueAt(rise, span), c.rise, 1e-5) << c.time;
+    EXPECT_NEAR(AnimationTrack::ValueAt(fall, span), c.fall, 1e-5) << c.time;
+  }
+}
+
+TEST(AnimationTrackTest, ChannelsAreTimedAlikeWithTheSameTimesAndEasesAndTheSameWithTheSameKeys) {
+  const std::vector<AnimationKey> base{{0, 0, Ease::Linear, {}},
+                                       {1, 1, Ease::Curve, engine::AnimationCurve::EaseInOut()},
+                                       {2, 0, Ease::Linear, {}}};
+  auto changed = [&](auto change) {
+    std::vector<AnimationKey> keys = base;
+    change(keys);
+    return keys;
+  };
+  struct Case {
+    const char* what;
+    std::vector<AnimationKey> other;
+    bool alike, same;
+  };
+  const std::vector<Case> cases{
+      {"a copy", base, true, true},
+      {"another value", changed([](auto& k) { k[1].value = 7; }), true, false},
+      {"minus zero for zero", changed([](auto& k) { k[2].value = -0.0f; }), true, false},
+      {"a curve that an ease other than Curve ignores",
+       changed([](auto& k) { k[0].curve = engine::AnimationCurve::Linear(); }), true, true},
+      {"another time", changed([](auto& k) { k[2].time = 2.5f; }), false, false},
+      {"another ease", changed([](auto& k) { k[0].ease = Ease::OutQuad; }), false, false},
+      {"another curve", changed([](auto& k) { k[1].curve = engine::AnimationCurve::Linear(); }), false,
+       false},
+      {"a key fewer", changed([](auto& k) { k.pop_back(); }), false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AnimationTrack::TimedAlike(base, c.other), c.alike) << c.what;
+    EXPECT_EQ(AnimationTrack::SameKeys(base, c.other), c.same) << c.what;
+  }
+}
+
 TEST(AnimationTrackTest, SpriteKeysHoldUntilTheNextKey) {
   const std::vector<engine::AnimationSpriteKey> keys{{0.25f, "open", nullptr}, {0.75f, "shut", nullptr}};
   struct Case {
