@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngineConfig.h"
 #include "engine/animation/AnimationClipLibrary.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/app/Engine.h"
@@ -24,14 +25,6 @@ namespace {
 
 constexpr int kFigures = 46;
 const std::vector<std::string> kParts{"Body", "Blink", "i_1", "i_2", "i_3"};
-
-engine::EngineConfig HeadlessConfig() {
-  engine::EngineConfig config;
-  config.headless = true;
-  config.memoryPreferences = true;
-  config.seed = 1;
-  return config;
-}
 
 std::vector<engine::AnimationKey> Keys(std::vector<engine::AnimationKey> keys) { return keys; }
 
@@ -81,7 +74,7 @@ std::shared_ptr<const engine::Sprite> PartSprite(const std::string& name) {
 }
 
 void BM_FiguresFrame(benchmark::State& state) {
-  engine::Engine engine(HeadlessConfig());
+  engine::Engine engine(bench::HeadlessConfig());
   const auto clips = CatLikeClips();
   const std::string clip = state.range(0) == 0 ? "Idle" : "Speedup";
   std::vector<engine::SkeletonAnimation*> figures;

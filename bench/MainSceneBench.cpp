@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngineConfig.h"
 #include "content/resources/LoadingBar.h"
 #include "content/resources/ResourceStation.h"
 #include "content/tables/CatTable.h"
@@ -54,10 +55,7 @@ class FullTower {
     ResetProcessState();
     // The benchmark's own lines only: the game's log would measure the console.
     engine::Console::SetSink([](engine::LogType, std::string_view) {});
-    engine::EngineConfig config;
-    config.headless = true;
-    config.memoryPreferences = true;
-    config.seed = 1;
+    engine::EngineConfig config = bench::HeadlessConfig();
     config.contentDir = engine::AppPaths::ExecutableDir();
     engine_ = std::make_unique<engine::Engine>(config);
     FrameworkServices::Attach(*engine_);

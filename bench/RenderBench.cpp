@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngineConfig.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
@@ -56,10 +57,7 @@ std::shared_ptr<engine::Image> Block(int w, int h, engine::Color32 color, const 
 class Scene {
  public:
   Scene() {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.memoryPreferences = true;
-    config.seed = 1;
+    engine::EngineConfig config = bench::HeadlessConfig();
     engine_ = std::make_unique<engine::Engine>(config);
     render_ = std::make_unique<engine::RenderSystem>();
     target_ = engine::RenderTarget::CreateOffscreen(kWidth, kHeight);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/BenchEngineConfig.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -25,14 +26,6 @@ namespace {
 constexpr int kObjects = 100;
 constexpr int kTweens = 500;
 constexpr int kSequences = 100;
-
-engine::EngineConfig HeadlessConfig() {
-  engine::EngineConfig config;
-  config.headless = true;
-  config.memoryPreferences = true;
-  config.seed = 1;
-  return config;
-}
 
 // A timed sequence that blinks forever: waits a tenth of a second, then a frame.
 engine::Sequence Blink(int* counter) {
@@ -101,7 +94,7 @@ engine::Tween StartOne(Screen& screen, int index) {
 }
 
 void BM_TweenAndSequenceFrame(benchmark::State& state) {
-  engine::Engine engine(HeadlessConfig());
+  engine::Engine engine(bench::HeadlessConfig());
   engine::TweenRunner tweens;
   Screen screen;
   for (int i = 0; i < kObjects; ++i) screen.objects.push_back(engine::GameObject::Create("Item"));
