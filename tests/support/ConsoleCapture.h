@@ -7,6 +7,8 @@
 // installed first, since log lines reach the console only without one.
 
 #include <algorithm>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +51,19 @@ class ConsoleCapture {
   // True when some line is exactly `text`.
   bool HasLine(std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(), [text](const Line& line) { return line.text == text; });
+  }
+  // How many lines are of that kind.
+  std::size_t Count(engine::LogType type) const {
+    return static_cast<std::size_t>(
+        std::count_if(lines_.begin(), lines_.end(), [type](const Line& line) { return line.type == type; }));
+  }
+  // True when one line contains every given fragment.
+  bool HasLineWith(std::initializer_list<std::string_view> fragments) const {
+    return std::any_of(lines_.begin(), lines_.end(), [fragments](const Line& line) {
+      return std::all_of(fragments.begin(), fragments.end(), [&line](std::string_view part) {
+        return line.text.find(part) != std::string::npos;
+      });
+    });
   }
   // True when some line contains `part`.
   bool Contains(std::string_view part) const {

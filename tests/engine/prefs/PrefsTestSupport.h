@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Console.h"
+#include "support/ConsoleCapture.h"
 
 namespace prefs_test {
 
@@ -54,43 +55,7 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
 }
 
 // Routes console lines into a list for the lifetime of the object.
-class ConsoleCapture {
- public:
-  struct Line {
-    engine::LogType type;
-    std::string text;
-  };
-
-  ConsoleCapture() {
-    previous_ = engine::Console::SetSink([this](engine::LogType type, std::string_view text) {
-      lines_.push_back({type, std::string(text)});
-    });
-  }
-  ~ConsoleCapture() { engine::Console::SetSink(previous_); }
-  ConsoleCapture(const ConsoleCapture&) = delete;
-  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-
-  const std::vector<Line>& Lines() const { return lines_; }
-  std::size_t Count(engine::LogType type) const {
-    std::size_t n = 0;
-    for (const auto& line : lines_) n += line.type == type ? 1 : 0;
-    return n;
-  }
-  // True when one line contains every given fragment.
-  bool HasLineWith(std::initializer_list<std::string_view> fragments) const {
-    for (const auto& line : lines_) {
-      bool all = true;
-      for (auto fragment : fragments) all = all && line.text.find(fragment) != std::string::npos;
-      if (all) return true;
-    }
-    return false;
-  }
-  void Clear() { lines_.clear(); }
-
- private:
-  engine::Console::Sink previous_;
-  std::vector<Line> lines_;
-};
+using ConsoleCapture = test::ConsoleCapture;
 
 // A second connection to a database file, as another program would open it.
 class RawDb {

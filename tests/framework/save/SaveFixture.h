@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Console.h"
 #include "engine/platform/AppPaths.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Preferences.h"
@@ -27,6 +27,7 @@
 #include "framework/prefs/PlayerPrefsSystem.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "framework/save/SLMaster.h"
+#include "support/ConsoleCapture.h"
 
 namespace save_test {
 
@@ -56,12 +57,11 @@ class SaveFixture : public ::testing::Test {
     SLMaster::SetUseFileSaves(false);
     PlayerDataSystem::Instance()->SetRules(nullptr);
     Orvane::Framework::OVLog::Uninstall();
-    previousSink_ = engine::Console::SetSink(
-        [this](engine::LogType, std::string_view text) { lines_.emplace_back(text); });
+    console_.emplace();
   }
 
   void TearDown() override {
-    engine::Console::SetSink(previousSink_);
+    console_.reset();
     PlayerDataSystem::Instance()->SetRules(nullptr);
     SLMaster::SetUseFileSaves(false);
     PlayerPrefsSystem::SetIsNewData(false);
@@ -77,19 +77,11 @@ class SaveFixture : public ::testing::Test {
   engine::PreferenceStore& Store() { return *store_; }
   const std::filesystem::path& Folder() const { return folder_; }
 
-  const std::vector<std::string>& Lines() const { return lines_; }
-  void ClearLines() { lines_.clear(); }
+  std::vector<std::string> Lines() const { return console_->Texts(); }
+  void ClearLines() { console_->Clear(); }
   // True when a whole line equals `line`.
-  bool LoggedLine(std::string_view line) const {
-    for (const auto& logged : lines_)
-      if (logged == line) return true;
-    return false;
-  }
-  bool LoggedFragment(std::string_view fragment) const {
-    for (const auto& logged : lines_)
-      if (logged.find(fragment) != std::string::npos) return true;
-    return false;
-  }
+  bool LoggedLine(std::string_view line) const { return console_->HasLine(line); }
+  bool LoggedFragment(std::string_view fragment) const { return console_->Contains(fragment); }
 
   static std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -107,8 +99,7 @@ class SaveFixture : public ::testing::Test {
   std::filesystem::path folder_;
   std::filesystem::path oldData_;
   std::unique_ptr<engine::PreferenceStore> store_;
-  engine::Console::Sink previousSink_;
-  std::vector<std::string> lines_;
+  std::optional<test::ConsoleCapture> console_;
 };
 
 }  // namespace save_test
