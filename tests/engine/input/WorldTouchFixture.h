@@ -3,12 +3,13 @@
 // 540 x 960 screen, a camera at the origin showing 10 world units over the
 // screen's height (96 pixels per unit, the screen centre at world (0, 0))
 // with the play-field ray-caster, one event system, and a pointer that
-// presses, moves and releases in window pixels (origin top-left, y down)
+// presses, moves and releases in window pixels (test::PointerFrames)
 // one frame at a time. A frame runs in the engine's order: starts, pointer
 // events, then Update.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,10 +19,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "support/HeadlessEngine.h"
+#include "support/PointerFrames.h"
 
 namespace worldtouch {
 
-class WorldTouchFixture : public ::testing::Test {
+class WorldTouchFixture : public ::testing::Test, public test::PointerFrames {
  protected:
   static constexpr float kPixelsPerUnit = 96;
 
@@ -53,27 +55,7 @@ class WorldTouchFixture : public ::testing::Test {
     return go;
   }
 
-  void Press(engine::Vector2 window) {
-    Frame([&] { engine::Input::PressPointer(window); });
-  }
-  void Move(engine::Vector2 window) {
-    Frame([&] { engine::Input::MovePointer(window); });
-  }
-  void Release(engine::Vector2 window) {
-    Frame([&] { engine::Input::ReleasePointer(window); });
-  }
-  void Tap(engine::Vector2 window) {
-    Frame([&] {
-      engine::Input::PressPointer(window);
-      engine::Input::ReleasePointer(window);
-    });
-  }
-  void Idle() {
-    Frame([] {});
-  }
-
-  template <class F>
-  void Frame(F&& feed) {
+  void Frame(const std::function<void()>& feed) override {
     feed();
     engine.world().RunStarts();
     engine::EventSystems::EventSystem::UpdateCurrent();

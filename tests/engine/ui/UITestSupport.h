@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/HeadlessEngine.h"
+#include "support/PointerFrames.h"
 
 namespace uitest {
 
@@ -35,7 +37,7 @@ inline ::testing::AssertionResult RectNear(const engine::Rect& actual, const eng
          << expected.height << ")";
 }
 
-class UIFixture : public ::testing::Test {
+class UIFixture : public ::testing::Test, public test::PointerFrames {
  protected:
   static constexpr int kScreenWidth = 200;
   static constexpr int kScreenHeight = 400;
@@ -76,29 +78,13 @@ class UIFixture : public ::testing::Test {
     return engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystems::EventSystem>();
   }
 
-  // One frame of the pointer, in window pixels (origin top-left, y down).
-  void Press(engine::Vector2 window) {
-    Frame([&] { engine::Input::PressPointer(window); });
-  }
-  void Move(engine::Vector2 window) {
-    Frame([&] { engine::Input::MovePointer(window); });
-  }
-  void Release(engine::Vector2 window) {
-    Frame([&] { engine::Input::ReleasePointer(window); });
-  }
-  void Tap(engine::Vector2 window) {
-    Frame([&] {
-      engine::Input::PressPointer(window);
-      engine::Input::ReleasePointer(window);
-    });
-  }
   // Window pixels of a screen point (y up).
   static engine::Vector2 Window(engine::Vector2 screen) {
     return {screen.x, static_cast<float>(kScreenHeight) - screen.y};
   }
 
-  template <class F>
-  void Frame(F&& feed) {
+  // A frame of the pointer runs only the event system.
+  void Frame(const std::function<void()>& feed) override {
     feed();
     if (auto* system = engine::EventSystems::EventSystem::current()) system->Process();
     engine::Input::EndFrame();
