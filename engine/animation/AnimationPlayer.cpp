@@ -5,6 +5,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -122,6 +123,7 @@ GameObject* AnimationPlayer::Find(std::size_t index) {
   // A part seen for the first time (or made anew): what it shows now is its rest pose.
   GameObject* go = found->gameObject();
   link.object = go;
+  link.resolved = go;
   part.position = found->localPosition();
   part.scale = found->localScale();
   part.rotation = found->localRotationZ();
@@ -203,9 +205,14 @@ void AnimationPlayer::Apply() {
   const float t = time_;
   for (Timing& timing : timings_) Locate(timing, t);
   for (Value& value : values_) Read(value, timings_[value.timing].span);
+  // A part's object can only have gone if some object was destroyed since the links were resolved.
+  if (const std::uint64_t destroyed = World::DestroyedObjectCount(); destroyed != checked_) {
+    for (Link& link : links_) link.resolved = link.object.Get();
+    checked_ = destroyed;
+  }
   for (const TrackPlan& plan : plans_) {
     Link& link = links_[plan.part];
-    GameObject* go = link.object.Get();
+    GameObject* go = link.resolved;
     // Looked up only while the part's object is missing: at the clip's first frame, or after it was
     // destroyed.
     if (!go) go = Find(plan.part);

@@ -71,6 +71,10 @@ class AnimationPlayer {
   // rest of what is kept about the part (Part, at the same index), so that they lie close together.
   struct Link {
     Ref<GameObject> object;
+    // What `object` resolved to when World::DestroyedObjectCount() was `checked_`: still good while the
+    // count has not moved, which spares resolving the Ref (a load of its life token) for every part each
+    // frame.
+    GameObject* resolved = nullptr;
     std::uint8_t touched = 0;
   };
   struct Part {
@@ -134,6 +138,7 @@ class AnimationPlayer {
   float overshoot_ = 0;
   bool loop_ = false;
   bool finished_ = false;
+  std::uint64_t checked_ = UINT64_MAX;  // the destroyed-object count the links were last resolved at
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <exception>
 
 #include "engine/core/Console.h"
 #include "engine/core/ExceptionReport.h"
@@ -27,6 +28,7 @@ World::~World() {
   for (auto& object : objects_) object->destroying_ = true;
   for (auto& object : objects_)
     for (auto& c : object->components_) c->destroying_ = true;
+  destroyedObjects_ += objects_.size();
   objects_.clear();
   if (current == this) current = previous_;
 }
@@ -48,24 +50,72 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 template <class F>
-void World::Tick(std::vector<Component*>& phase, const char* where, F&& call) {
+void World::Tick(RunList& phase, const char* where, F&& call) {
   // New components registered during the phase wait for the next frame.
-  const std::size_t count = phase.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = phase[i];
-    if (!c || !c->started_ || !ActiveAndEnabled(*c)) continue;
-    ExceptionReport::Guard([&] { call(c); }, c->gameObject()->Name(), c->TypeName(), where);
+  const std::uint64_t limit = nextSerial_;
+  phase.running = true;
+  for (phase.index = 0; phase.index < phase.entries.size(); ++phase.index) {
+    const RunList::Entry entry = phase.entries[phase.index];
+    if (entry.serial >= limit) break;
+    Component* c = entry.component;
+    if (!c) continue;
+    // The list follows every change of state, so the component and its object are not read again here.
+    assert(c->started_ && ActiveAndEnabled(*c));
+    // ExceptionReport::Guard, with the names read only when something is thrown: they sit on other
+    // cache lines than the hook's own data.
+    try {
+      call(c);
+    } catch (const std::exception& e) {
+      ExceptionReport::Report({c->gameObject()->Name(), c->TypeName(), where, e.what()});
+    } catch (...) {
+      ExceptionReport::Report({c->gameObject()->Name(), c->TypeName(), where, "unknown exception"});
+    }
   }
+  phase.running = false;
+  if (phase.holes) {
+    std::erase_if(phase.entries, [](const RunList::Entry& e) { return e.component == nullptr; });
+    phase.holes = false;
+  }
+}
+
+void World::SetListed(RunList& list, Component* c, bool listed) {
+  auto& entries = list.entries;
+  auto it = std::lower_bound(entries.begin(), entries.end(), c->serial_,
+                             [](const RunList::Entry& e, std::uint64_t serial) { return e.serial < serial; });
+  const bool present = it != entries.end() && it->serial == c->serial_;
+  if (listed) {
+    if (present) {
+      it->component = c;  // back into the slot it left during this phase
+      return;
+    }
+    const auto at = static_cast<std::size_t>(it - entries.begin());
+    entries.insert(it, {c->serial_, c});
+    // Joining before the running one: that one moves up a place, and the newcomer waits for the next frame.
+    if (list.running && at <= list.index) ++list.index;
+  } else if (present) {
+    if (list.running) {
+      it->component = nullptr;
+      list.holes = true;
+    } else {
+      entries.erase(it);
+    }
+  }
+}
+
+void World::UpdateRunnable(Component* c) {
+  // Not listed before its Start; started_ never goes back.
+  if (!c->started_) return;
+  const ComponentType& type = *c->type_;
+  const bool runnable = ActiveAndEnabled(*c);
+  if (type.OverridesFixedUpdate()) SetListed(fixedUpdaters_, c, runnable);
+  if (type.OverridesUpdate()) SetListed(updaters_, c, runnable);
+  if (type.OverridesLateUpdate()) SetListed(lateUpdaters_, c, runnable);
 }
 
 void World::Register(Component* component) {
   component->serial_ = nextSerial_++;
   component->startQueued_ = true;
   components_.push_back(component);
-  const ComponentType& type = *component->type_;
-  if (type.OverridesFixedUpdate()) fixedUpdaters_.push_back(component);
-  if (type.OverridesUpdate()) updaters_.push_back(component);
-  if (type.OverridesLateUpdate()) lateUpdaters_.push_back(component);
   pendingStarts_.push_back(component);
   RefreshComponent(component);
 }
@@ -87,6 +137,7 @@ void World::RefreshComponent(Component* c) {
     ExceptionReport::Guard([c] { c->OnDisable(); }, go->Name(), c->TypeName(), "OnDisable");
   }
   QueueStartIfReady(c);
+  UpdateRunnable(c);
 }
 
 void World::RefreshTree(GameObject* root) {
@@ -113,6 +164,8 @@ void World::RunStarts() {
     c->startQueued_ = false;
     if (c->destroying_ || !ActiveAndEnabled(*c)) continue;
     c->started_ = true;
+    // Listed before Start runs: what Start turns on or off goes through RefreshComponent.
+    UpdateRunnable(c);
     startSerial_ = c->serial_;
     ExceptionReport::Guard([c] { c->Start(); }, c->gameObject()->Name(), c->TypeName(), "Start");
   }
@@ -152,9 +205,9 @@ void World::Forget(Component* component) {
   clear(pendingStarts_);
   clear(startBatch_);
   const ComponentType& type = *component->type_;
-  if (type.OverridesFixedUpdate()) clear(fixedUpdaters_);
-  if (type.OverridesUpdate()) clear(updaters_);
-  if (type.OverridesLateUpdate()) clear(lateUpdaters_);
+  if (type.OverridesFixedUpdate()) SetListed(fixedUpdaters_, component, false);
+  if (type.OverridesUpdate()) SetListed(updaters_, component, false);
+  if (type.OverridesLateUpdate()) SetListed(lateUpdaters_, component, false);
 }
 
 void World::Destroy(GameObject* object) {
@@ -213,7 +266,10 @@ void World::DestroyNow(GameObject* object) {
   object->transform_.children_.clear();
   auto it =
       std::find_if(objects_.begin(), objects_.end(), [object](const auto& o) { return o.get() == object; });
-  if (it != objects_.end()) objects_.erase(it);
+  if (it != objects_.end()) {
+    objects_.erase(it);
+    ++destroyedObjects_;
+  }
 }
 
 void World::FlushDestroyed() {
@@ -245,9 +301,6 @@ void World::FlushDestroyed() {
   }
   std::erase(components_, nullptr);
   std::erase(pendingStarts_, nullptr);
-  std::erase(fixedUpdaters_, nullptr);
-  std::erase(updaters_, nullptr);
-  std::erase(lateUpdaters_, nullptr);
 }
 
 GameObject* World::Find(std::string_view name) const {

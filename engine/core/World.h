@@ -73,6 +73,10 @@ class World {
     return nullptr;
   }
   GameObject* Find(std::string_view name) const;
+  // How many objects have been destroyed so far, in any world; it moves right after an object's memory
+  // goes, which is when a Ref to it stops resolving. While it has not moved, a pointer a Ref gave earlier
+  // is still good, so a caller may keep it instead of resolving the Ref again.
+  static std::uint64_t DestroyedObjectCount() { return destroyedObjects_; }
   std::size_t ObjectCount() const { return objects_.size(); }
 
   // Called by GameObject and Component when their activity may have changed.
@@ -81,8 +85,27 @@ class World {
   void Register(Component* component);
 
  private:
+  // The components one per-frame phase calls: started, active and enabled, with a class that overrides
+  // the phase's hook, ordered by registration serial. Kept up to date where the world learns of a change
+  // (RefreshComponent, Start, destruction), so a frame does not load the many components that sit
+  // inactive (pooled copies, hidden popups) only to skip them. While the phase runs, one that leaves
+  // keeps its place as an empty slot (compacted after the phase), and one that joins goes to its place
+  // by serial: after the running one it is called in this phase, before it not.
+  struct RunList {
+    struct Entry {
+      std::uint64_t serial;
+      Component* component;  // null: left while the phase ran
+    };
+    std::vector<Entry> entries;
+    std::size_t index = 0;  // the entry being called while running
+    bool running = false;
+    bool holes = false;
+  };
   template <class F>
-  void Tick(std::vector<Component*>& phase, const char* where, F&& call);
+  void Tick(RunList& phase, const char* where, F&& call);
+  // Lists or unlists a component in the phases whose hooks its class overrides, as its state now says.
+  void UpdateRunnable(Component* c);
+  static void SetListed(RunList& list, Component* c, bool listed);
   // Clears a destroyed component out of every list that may still hold it.
   void Forget(Component* component);
   static bool ActiveAndEnabled(const Component& c);
@@ -93,10 +116,9 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // registration order; null once destroyed
-  // The components whose class overrides each per-frame hook, in registration order; null once destroyed.
-  std::vector<Component*> fixedUpdaters_;
-  std::vector<Component*> updaters_;
-  std::vector<Component*> lateUpdaters_;
+  RunList fixedUpdaters_;
+  RunList updaters_;
+  RunList lateUpdaters_;
   // Not started and queued for the next Start pass (null once destroyed); those not active and
   // enabled are not listed anywhere until they become so.
   std::vector<Component*> pendingStarts_;
@@ -117,6 +139,7 @@ class World {
   int pendingScene_ = -1;
   Event<void(int)> sceneLoaded_;
   World* previous_ = nullptr;
+  static inline std::uint64_t destroyedObjects_ = 0;
 };
 
 // Static entry points to scenes of the running world.

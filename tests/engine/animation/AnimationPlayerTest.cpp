@@ -112,6 +112,25 @@ TEST_F(AnimationPlayerTest, APartDestroyedAndMadeAnewMidClipIsFoundAgainWithItsO
   EXPECT_NEAR(figure.body->localPosition().x, 0.3f, 1e-6);
 }
 
+TEST_F(AnimationPlayerTest, APartGoneAtTheEndOfTheFrameIsNoticedEvenIfItWasSeenAfterItsDestroyCall) {
+  // The player resolves its parts again only when some object was destroyed since it last did; a part
+  // asked to be destroyed is still there until the frame ends, and must be noticed once it really goes.
+  test::ConsoleLines console;
+  player.Start(Jump(), false);
+  player.Advance(0.1f);
+  engine::GameObject::Destroy(figure.eye->gameObject());
+  auto* unrelated = engine::GameObject::Create("Unrelated");
+  engine::GameObject::Destroy(unrelated);
+  player.Advance(0.1f);  // 0.2 s: the eye still exists and still fades
+  EXPECT_NEAR(figure.eye->color().a, 0.6f, 1e-5);
+  EXPECT_EQ(CountLines(console, "part 'Eye'"), 0);
+
+  Frames(1);
+  player.Advance(0.1f);
+  EXPECT_EQ(CountLines(console, "part 'Eye'"), 1) << "the destroyed eye is missed, not written through";
+  EXPECT_NEAR(figure.body->localPosition().x, 1.2f, 1e-5) << "the body goes on";
+}
+
 TEST_F(AnimationPlayerTest, ClipsSwitchedMidPlayEachMoveTheirOwnParts) {
   // Each clip meets the parts in another order, so the figure's list of parts grows as they switch.
   engine::AnimationTrack wag = Track("Body/Tail");
