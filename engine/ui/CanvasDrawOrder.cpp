@@ -37,17 +37,10 @@ Rect Bounds(const std::array<Vector3, 4>& corners) {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
-// What one object carries that the pass cares about.
-struct Parts {
-  RectTransform* rect = nullptr;
+// What one object carries that the pass cares about: what a listed node keeps, its own enabled canvas
+// and its enabled canvas groups.
+struct Parts : CanvasObjectParts {
   Canvas* canvas = nullptr;
-  Canvas* firstCanvas = nullptr;  // enabled or not: the one GetComponent<Canvas> would find
-  GraphicRaycaster* raycaster = nullptr;
-  Graphic* graphic = nullptr;
-  ContentSizeFitter* fitter = nullptr;
-  LayoutGroup* group = nullptr;
-  Mask* mask = nullptr;
-  bool rectMask = false;
   std::vector<CanvasGroup*> groups;
 };
 
@@ -234,14 +227,7 @@ void CanvasDrawOrder::Collect(Root& root, std::uint32_t part, Transform* t, int 
   Node n;
   n.parent = parent;
   n.transform = t;
-  n.rect = p.rect;
-  n.firstCanvas = p.firstCanvas;
-  n.fitter = p.fitter;
-  n.group = p.group;
-  n.raycaster = p.raycaster;
-  n.graphic = p.graphic;
-  n.mask = p.mask;
-  n.rectMask = p.rectMask;
+  static_cast<CanvasObjectParts&>(n) = p;
   n.groupsBegin = static_cast<std::uint32_t>(root.groups.size());
   root.groups.insert(root.groups.end(), p.groups.begin(), p.groups.end());
   n.groupsEnd = static_cast<std::uint32_t>(root.groups.size());

@@ -47,6 +47,19 @@ class GraphicRaycaster;
 class LayoutGroup;
 class Mask;
 
+// The components of one object that the pass uses, as it finds them when it lists the object.
+struct CanvasObjectParts {
+  RectTransform* rect = nullptr;
+  Canvas* firstCanvas = nullptr;  // enabled or not: the one GetComponent<Canvas> would find
+  ContentSizeFitter* fitter = nullptr;
+  LayoutGroup* group = nullptr;
+  GraphicRaycaster* raycaster =
+      nullptr;  // counted even when disabled: it then makes its canvas ignore touches
+  Graphic* graphic = nullptr;
+  Mask* mask = nullptr;
+  bool rectMask = false;
+};
+
 struct CanvasDrawItem {
   Graphic* graphic = nullptr;
   Canvas* sortRoot = nullptr;             // the canvas whose place in the order it is drawn at
@@ -81,17 +94,9 @@ class CanvasDrawOrder {
     int sortingOrder = 0;
   };
   // One visited object and the parts of it the pass uses.
-  struct Node {
+  struct Node : CanvasObjectParts {
     int parent = -1;  // index of the parent's node, -1 for the sort root itself
     Transform* transform = nullptr;
-    RectTransform* rect = nullptr;
-    Canvas* firstCanvas = nullptr;  // enabled or not: the one GetComponent<Canvas> would find
-    ContentSizeFitter* fitter = nullptr;
-    LayoutGroup* group = nullptr;
-    GraphicRaycaster* raycaster = nullptr;
-    Graphic* graphic = nullptr;
-    Mask* mask = nullptr;
-    bool rectMask = false;
     std::uint32_t groupsBegin = 0, groupsEnd = 0;  // its enabled canvas groups, in its root's groups
   };
   // A canvas drawn at its own place in the order, and the objects its walk visits, parents first.
