@@ -89,6 +89,17 @@ bool DefineConfigMgr::LoadConfigFromFile(std::string_view path, std::string_view
                        path, parsed.description(), parsed.offset);
     return false;
   }
+  // The reader takes a fragment of several top-level elements; a well-formed
+  // file has exactly one.
+  int rootElements = 0;
+  for (pugi::xml_node top = document.first_child(); top; top = top.next_sibling())
+    if (top.type() == pugi::node_element) ++rootElements;
+  if (rootElements != 1) {
+    OVLog::ErrorFormat(
+        "Error parsing XML file {0}: {1} root elements, not one; the build defines keep their values", path,
+        rootElements);
+    return false;
+  }
   for (pugi::xml_node node = document.first_child(); node; node = NextInDocument(node, document)) {
     if (node.type() != pugi::node_element || std::string_view(node.name()) != "define") continue;
     const std::string_view name = node.attribute("name").value();

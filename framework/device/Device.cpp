@@ -8,12 +8,32 @@
 
 namespace Orvane::Framework::Device {
 
+namespace {
+#if defined(__ANDROID__)
+constexpr bool kPhoneBuild = true;
+#else
+constexpr bool kPhoneBuild = false;
+#endif
+}  // namespace
+
 Device::~Device() {
   if (mDevice) mDevice->Dispose();
 }
 
 std::unique_ptr<IDevice> Device::_CreateDevice() {
   if (engine::NativeBridge::FindClass(NativePlugin::HostPlugin)) return std::make_unique<AndroidDevice>();
+  // Without the host class the desktop answers hold: every permission granted,
+  // fixed versions. On the desktop that is the plan; a phone whose binding
+  // registered the SDK but not the host class would silently lie, so say it.
+  const bool phoneBinding = kPhoneBuild || engine::NativeBridge::FindClass(NativePlugin::SDKPlugin);
+  if (phoneBinding)
+    OVLog::Error(
+        OVLog::Format("Device: the native bridge has no {0} class; the desktop device answers "
+                      "instead (permissions read as granted)",
+                      NativePlugin::HostPlugin));
+  else
+    OVLog::InfoFormat("Device: no native {0} class (desktop build); the desktop device answers",
+                      NativePlugin::HostPlugin);
   return std::make_unique<StandaloneDevice>();
 }
 

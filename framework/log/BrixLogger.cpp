@@ -12,6 +12,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/time/GameClock.h"
 #include "framework/log/LogConfigurator.h"
+#include "framework/log/LogRetention.h"
 
 namespace Orvane::Framework {
 
@@ -59,6 +60,9 @@ void BrixLogger::Init() {
   prefs.SetInt("LogTimes", logTimes + 1);
   // A crash later in this launch must not make the next one reuse its number.
   prefs.Save();
+
+  // Only the newest launches' logs stay (the shipped configuration writes them to <data>/Logs).
+  LogRetention::PruneOldLogs(engine::AppPaths::PersistentDataPath() / "Logs", logName);
 
   if (!LogConfigurator::Configure(*text)) return;
   log = LogConfigurator::GetLogger(runningInEditor_ ? "Editor" : "Release");

@@ -26,7 +26,13 @@ class TSingleton {
   virtual void Init() {}
   // Empties the shared instance. The instance itself lives until the end of
   // this call, so a derived Dispose may still tidy up after calling this one.
-  virtual void Dispose() { retired_ = std::move(_instance); }
+  // Only the instance in the shared slot retires: a second Dispose of an
+  // instance already retired (or of a stale one after a fresh instance was
+  // made) changes nothing, so it never frees the object it runs on.
+  virtual void Dispose() {
+    if (_instance.get() != static_cast<T*>(this)) return;
+    retired_ = std::move(_instance);
+  }
 
  protected:
   TSingleton() = default;

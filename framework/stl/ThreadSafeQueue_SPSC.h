@@ -12,8 +12,8 @@
 // capacity check makes sure it never overwrites a cell still being read.
 //
 // ClearFlag is a try-only guard, never waited on: Clear() holds it while it
-// drains, and an enqueue that finds it held drops its item, so nothing raised
-// during a clear survives it. An enqueue holds it too, for the few
+// drains, and an enqueue that finds it held drops its item (and says so by
+// returning false), so nothing raised during a clear survives it. An enqueue holds it too, for the few
 // instructions of its store; a Clear() that meets it then still drains but
 // leaves the flag to its owner.
 
@@ -33,8 +33,8 @@ class ThreadSafeQueue_SPSC {
   ThreadSafeQueue_SPSC(const ThreadSafeQueue_SPSC&) = delete;
   ThreadSafeQueue_SPSC& operator=(const ThreadSafeQueue_SPSC&) = delete;
 
-  // Producer only. False when the queue is full; the item is then left with
-  // the caller. True while a clear runs, without storing the item.
+  // Producer only. False when the item was not stored: the queue is full or a
+  // clear runs. The item is then left with the caller.
   bool TryEnqueue(const T& item) { return Enqueue(item); }
   bool TryEnqueue(T&& item) { return Enqueue(std::move(item)); }
 
@@ -67,7 +67,7 @@ class ThreadSafeQueue_SPSC {
   template <class U>
   bool Enqueue(U&& item) {
     if (_size.load(std::memory_order_acquire) >= _array.size()) return false;
-    if (ClearFlag.test_and_set(std::memory_order_acquire)) return true;
+    if (ClearFlag.test_and_set(std::memory_order_acquire)) return false;
     _array[_tail] = std::forward<U>(item);
     _tail = (_tail + 1) % _array.size();
     _size.fetch_add(1, std::memory_order_release);

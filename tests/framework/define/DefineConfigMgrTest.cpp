@@ -119,6 +119,7 @@ TEST_F(DefineConfigMgrTest, AFileThatIsNotWellFormedKeepsThePreviousFlags) {
       {"an empty file", ""},
       {"binary bytes", std::string("\0\x01\xff<c/>", 7)},
       {"unclosed and nested deeply", std::string(100000, '<')},
+      {"two root elements", R"(<c><define name="SupportPM" value="False"/></c><d/>)"},
   };
   for (const auto& [name, xml] : cases) {
     ASSERT_TRUE(Load(ThreeDefines("True", "True", "True"))) << name;

@@ -42,12 +42,31 @@ TEST_F(DeviceTest, PicksThePhoneBackendWhenTheHostPluginIsThere) {
   EXPECT_EQ(host->CountOf("instance"), 1u) << "and only then";
 }
 
-TEST_F(DeviceTest, PicksTheDesktopBackendWithoutTheHostPlugin) {
-  engine::NativeBridge::Reset();
-  Device* device = Device::Instance();
-  EXPECT_NE(dynamic_cast<StandaloneDevice*>(device->Backend()), nullptr);
-  EXPECT_EQ(device->DeviceType(), DeviceDefine::DeviceType::Windows);
-  EXPECT_TRUE(console.lines().empty()) << "finding no plug-in on the desktop is not an error";
+TEST_F(DeviceTest, WithoutTheHostPluginTheDesktopBackendAnswersAndTheFallbackIsLogged) {
+  struct Case {
+    const char* name;
+    bool sdkPluginRegistered;  // a bridge that has the SDK but lacks the host class is broken
+    engine::LogType expected;
+  };
+  const Case cases[] = {
+      {"desktop: no native class at all", false, engine::LogType::Log},
+      {"phone binding without HostPlugin", true, engine::LogType::Error},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetInstance();
+    engine::NativeBridge::Reset();
+    if (c.sdkPluginRegistered)
+      engine::NativeBridge::Register(std::string(Orvane::Framework::Device::NativePlugin::SDKPlugin),
+                                     std::make_shared<engine::RecordingNativeClass>("SDKPlugin"));
+    test::ConsoleLines lines;
+    Device* device = Device::Instance();
+    EXPECT_NE(dynamic_cast<StandaloneDevice*>(device->Backend()), nullptr);
+    EXPECT_EQ(device->DeviceType(), DeviceDefine::DeviceType::Windows);
+    ASSERT_EQ(lines.lines().size(), 1u) << "the fallback is said once";
+    EXPECT_EQ(lines.lines()[0].type, c.expected);
+    EXPECT_NE(lines.lines()[0].text.find("HostPlugin"), std::string::npos) << lines.lines()[0].text;
+  }
 }
 
 TEST_F(DeviceTest, ForwardsEveryOperationUnchanged) {

@@ -112,6 +112,30 @@ TEST_F(BrixLoggerTest, TenthLaunchAfterFreshInstallWritesLog109) {
   EXPECT_EQ(Prefs().GetInt("LogTimes", 0), 10);
 }
 
+TEST_F(BrixLoggerTest, OnlyTheLastTwentyLaunchesKeepTheirLogs) {
+  WriteConfig(ShippedConfig());
+  std::filesystem::create_directories(Data() / "Logs");
+  // A rolled-over part of an old launch and a file that is not a launch log.
+  std::ofstream(Data() / "Logs" / "Log-100.1.log") << "old part";
+  std::ofstream(Data() / "Logs" / "notes.txt") << "kept";
+  for (int launch = 0; launch < 25; ++launch) {
+    BrixLogger logger;
+    logger.Init();
+    logger.Warn("launch " + std::to_string(launch));
+  }
+  LogConfigurator::Reset();
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Data() / "Logs"))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected;
+  for (int n = 105; n <= 124; ++n) expected.push_back("Log-" + std::to_string(n) + ".log");
+  expected.push_back("notes.txt");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_NE(ReadFile(LogFile(124)).find("launch 24"), std::string::npos);
+}
+
 TEST_F(BrixLoggerTest, LogTimesWrapsToZeroAfterTheLargestInt) {
   struct Case {
     int stored;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/singleton/Singleton.h"
 #include "framework/singleton/SingletonMono.h"
 #include "framework/singleton/TSingleton.h"
@@ -47,6 +49,33 @@ TEST(TSingletonTest, InitRunsOnceAfterStoringAndAgainAfterDispose) {
   Service* second = Service::Instance();
   EXPECT_EQ(Service::inits, 2);
   EXPECT_TRUE(second->sawItself);
+}
+
+class TidyService : public Orvane::Framework::Utility::TSingleton<TidyService> {
+ public:
+  void Dispose() override {
+    TSingleton::Dispose();
+    entries.clear();  // a derived Dispose tidies up after the base call
+  }
+  ~TidyService() override { ++destroyed; }
+  std::vector<int> entries{1, 2, 3};
+  static inline int destroyed = 0;
+};
+
+TEST(TSingletonTest, ASecondDisposeOfTheSameInstanceKeepsItAliveAndLeavesANewOneAlone) {
+  TidyService::destroyed = 0;
+  TidyService* first = TidyService::Instance();
+  first->Dispose();
+  first->Dispose();  // must not free the instance it runs on
+  ASSERT_EQ(TidyService::destroyed, 0);
+  EXPECT_TRUE(first->entries.empty());
+  EXPECT_FALSE(TidyService::HasInstance());
+  TidyService* second = TidyService::Instance();
+  first->Dispose();  // a stale instance disposing again leaves the live one in place
+  ASSERT_TRUE(TidyService::HasInstance());
+  EXPECT_EQ(TidyService::Instance(), second);
+  EXPECT_EQ(second->entries.size(), 3u);
+  second->Dispose();
 }
 
 TEST(SingletonMonoTest, CreatesAnObjectNamedAfterTheTypeAndReusesIt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -75,6 +76,38 @@ TEST(ThreadSafeQueue_SPSC, ClearDropsEverythingAndTheQueueStaysUsable) {
   for (int i = 10; i < 14; ++i) EXPECT_TRUE(queue.TryEnqueue(i));
   ASSERT_TRUE(queue.TryDequeue(item));
   EXPECT_EQ(item, 10);
+}
+
+// An item whose assignment runs a hook once: it lets a single-threaded test
+// enqueue at the exact moment a clear is draining, as a producer thread could.
+struct ClearProbe {
+  static inline std::function<void()> onAssign;
+  int value = 0;
+  ClearProbe() = default;
+  explicit ClearProbe(int v) : value(v) {}
+  ClearProbe(const ClearProbe&) = default;
+  ClearProbe(ClearProbe&&) = default;
+  ClearProbe& operator=(const ClearProbe&) = default;
+  ClearProbe& operator=(ClearProbe&& other) noexcept {
+    value = other.value;
+    if (auto hook = std::exchange(onAssign, nullptr)) hook();
+    return *this;
+  }
+};
+
+TEST(ThreadSafeQueue_SPSC, AnItemDroppedDuringAClearIsReportedAsNotQueued) {
+  ThreadSafeQueue_SPSC<ClearProbe> queue(4);
+  ASSERT_TRUE(queue.TryEnqueue(ClearProbe(1)));
+  bool acceptedDuringClear = true;
+  ClearProbe::onAssign = [&] { acceptedDuringClear = queue.TryEnqueue(ClearProbe(2)); };
+  queue.Clear();
+  ClearProbe::onAssign = nullptr;
+  EXPECT_FALSE(acceptedDuringClear) << "the item raised during the clear was not stored";
+  EXPECT_EQ(queue.Count(), 0);
+  EXPECT_TRUE(queue.TryEnqueue(ClearProbe(3))) << "after the clear the queue takes items again";
+  ClearProbe item;
+  ASSERT_TRUE(queue.TryDequeue(item));
+  EXPECT_EQ(item.value, 3);
 }
 
 TEST(ThreadSafeQueue_SPSC, OneProducerThreadOneConsumerThreadKeepOrder) {
