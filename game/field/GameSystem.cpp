@@ -185,6 +185,7 @@ engine::Sequence GameSystem::DelayedChecks() {
   co_await engine::WaitRealSeconds(0.1);
   MathOfflineMoney();
   MathOfflineBox();
+  absenceUnpaid_ = false;
   MathNextDay();
   CheckBuyNoobPack();
 }
@@ -208,7 +209,8 @@ void GameSystem::OnApplicationQuit() { SaveOnLeave(); }
 void GameSystem::SaveOnLeave() {
   if (!initialised_) return;
   PlayerDataSystem* record = PlayerDataSystem::Instance();
-  record->SetLeaveStageTime(Now());
+  if (!absenceUnpaid_) record->SetLeaveStageTime(Now());
+  absenceUnpaid_ = true;  // until the checks after the return have paid this one
   record->Save();
 }
 

@@ -191,5 +191,10 @@ class GameSystem : public SingletonMono<GameSystem>, public IUpdateMono, public 
   std::optional<engine::DateTime> creditedLeaveTime_;
   int creditedMinutes_ = 0;
   bool initialised_ = false;
+  // The stored leave time opens an absence that the delayed checks have not
+  // paid yet (from the scene's start or a return from pause until the checks
+  // ran). While it is open a pause saves but keeps that leave time, so a
+  // pause before the checks never wipes out the earlier absence.
+  bool absenceUnpaid_ = true;
   bool registeredDpi_ = false;
 };

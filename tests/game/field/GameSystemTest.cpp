@@ -352,6 +352,73 @@ TEST_F(GameSystemTest, PausingStampsTheLeaveTimeAndSaves) {
   engine.RunFrame();
 }
 
+// The main scene opened after an absence, with pauses before the delayed checks have paid it.
+class OfflineBeforeTheChecksTest : public gamefield_test::GameFieldTest {
+ protected:
+  OfflineBeforeTheChecksTest() { WriteContent(); }
+  // The amount the offline popup shows or waits to show, or -1.
+  std::int64_t OfflineShown() {
+    if (UIStation::IsOpen(eUI::Offline)) return UIStation::Canvas<PopupOffline>()->profit;
+    UiLineUp* line = UIStation::Instance()->uiLineUp.get();
+    const auto it = line->actions.find(static_cast<int>(eUI::Offline));
+    if (it == line->actions.end()) return -1;
+    return std::any_cast<std::int64_t>(it->second.second.at(0));
+  }
+  void PauseFor(double seconds) {
+    engine.SetPaused(true);
+    engine.RunFrame();
+    Clock().JumpForward(engine::TimeSpan::FromSeconds(seconds));
+    engine.SetPaused(false);
+    engine.RunFrame();
+  }
+};
+
+TEST_F(OfflineBeforeTheChecksTest, APauseBeforeTheAbsenceIsPaidKeepsTheEarlierLeaveTime) {
+  struct Case {
+    const char* name;
+    std::vector<int> pauseAtFrames;  // frames after the scene load at which the app is paused for 10 s
+  };
+  const std::vector<Case> cases = {
+      {"no pause", {}},
+      {"one pause while the tower is built", {3}},
+      {"a quick double switch out of the app", {3, 5}},
+  };
+  // A first session puts cats on the field; each case then comes back to it after two hours.
+  OpenMain();
+  TutorialSystem::Instance()->TouchTip(eFeatureTip::CatLv4);
+  for (Platform* platform : PlatformManager::Instance()->AllPlatforms())
+    if (::Cat* cat = platform->Cat()) cat->MoveOutGame();
+  for (int i = 0; i < 3; ++i) {
+    const std::vector<engine::Vector2> free = PlatformManager::Instance()->EmptyLoc();
+    ASSERT_FALSE(free.empty());
+    PlatformManager::Instance()->CloneCat(free.front().x, free.front().y, "Cat1_3");
+  }
+  test::RunFrames(engine, 2);
+  std::int64_t paidWithoutPause = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (UIStation::IsOpen(eUI::Offline)) UIStation::Canvas<PopupOffline>()->Hide();
+    UIStation::Instance()->RemoveAction(eUI::Offline);
+    Record()->SetLeaveStageTime(Now().AddHours(-2));
+    SceneLoader::Initializing = true;  // as at a launch: the checks wait for the tower
+    engine.world().LoadScene(1);
+    int frame = 0;
+    for (int pauseAt : c.pauseAtFrames) {
+      for (; frame < pauseAt; ++frame) engine.RunFrame();
+      ASSERT_TRUE(SceneLoader::Initializing) << "the pause comes before the delayed checks";
+      PauseFor(10);
+    }
+    for (int guard = 0; SceneLoader::Initializing && guard < 400; ++guard) engine.RunFrame();
+    test::RunFrames(engine, 10);
+    const std::int64_t shown = OfflineShown();
+    EXPECT_GT(shown, 0) << "the two hours away are paid and shown";
+    if (c.pauseAtFrames.empty())
+      paidWithoutPause = shown;
+    else
+      EXPECT_EQ(shown, paidWithoutPause) << "the pause changes nothing of what the absence pays";
+  }
+}
+
 TEST_F(GameSystemTest, OnlyOneTouchMaskIsRemembered) {
   engine::EventSystems::Physics2DRaycaster* raycaster = Game()->physics2DRaycaster.Get();
   ASSERT_NE(raycaster, nullptr);
