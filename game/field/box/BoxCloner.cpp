@@ -94,8 +94,9 @@ void BoxCloner::OnDestroy() {
 }
 
 bool BoxCloner::IsActive() {
+  // The root's own flag (shown or hidden), as the dispatcher asks.
   engine::GameObject* shown = root.Get();
-  return shown && shown->activeInHierarchy();
+  return shown && shown->activeSelf();
 }
 
 float BoxCloner::MAX_TIMER() const {

@@ -109,8 +109,9 @@ void Cat::OnDestroy() {
 }
 
 bool Cat::IsActive() {
+  // The root's own flag, as the dispatcher asks; a pooled cat is switched off itself.
   engine::GameObject* object = root ? root.Get() : gameObject();
-  return object && object->activeInHierarchy();
+  return object && object->activeSelf();
 }
 
 void Cat::SetPlatform(::Platform* platform) { platform_ = platform; }

@@ -226,6 +226,37 @@ TEST_F(BoxClonerTest, NoRareBoxDropsBeforeTheCatLv4Tip) {
   EXPECT_LT(rare, 40);
 }
 
+// The per-frame dispatcher asks for the root's own active flag: a parent that is off does not
+// make a cat or the machine read as inactive, and the root's own flag off does.
+TEST_F(BoxClonerTest, IsActiveReadsTheRootsOwnFlagNotItsParents) {
+  SetTips(eFeatureTip::Finished_T1 | eFeatureTip::ClickBoxCloner);
+  BoxCloner* cloner = MakeCloner();
+  ASSERT_NE(cloner, nullptr);
+  ::Cat* cat = PlaceCat(2, 2, "Cat1_1");
+  ASSERT_NE(cat, nullptr);
+  struct Case {
+    const char* name;
+    IUpdateMono* entry;
+    engine::GameObject* root;
+  };
+  const Case cases[] = {{"box cloner", cloner, cloner->root.Get()}, {"cat", cat, cat->root.Get()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.root, nullptr);
+    auto* holder = engine::GameObject::Create("Holder");
+    engine::Transform* oldParent = c.root->transform()->parent();
+    c.root->transform()->SetParent(holder->transform());
+    holder->SetActive(false);
+    EXPECT_TRUE(c.entry->IsActive()) << "only the parent is off";
+    holder->SetActive(true);
+    c.root->SetActive(false);
+    EXPECT_FALSE(c.entry->IsActive()) << "its own flag is off";
+    c.root->SetActive(true);
+    c.root->transform()->SetParent(oldParent);
+    engine::GameObject::Destroy(holder);
+  }
+}
+
 TEST_F(BoxClonerTest, DuringTheFirstTutorialTheMachineIsHiddenAndStandsStill) {
   SetTips(eFeatureTip::None);
   BoxCloner* cloner = MakeCloner();
