@@ -223,6 +223,14 @@ void ResourceStation::LogBrokenTable(const TableLoadError& error) {
                              error.TableName(), error.ParserMessage()));
 }
 
+void ResourceStation::LogEmptyTable(const std::string& tableName) {
+  // Start-up goes on, but on zeros: an empty value table caps every count at 0.
+  OVLog::Error(
+      OVLog::Format("ResourceStation: table {0} is malformed (the file has no rows); an empty {0} is "
+                    "used",
+                    tableName));
+}
+
 // ---- diagnostics
 
 void ResourceStation::LogNothingFiled(const std::string& key) {

@@ -159,6 +159,7 @@ class ResourceStation : public Singleton<ResourceStation> {
   // The text of the table asset, or nothing (logged).
   static std::optional<std::string> TableText(const std::string& tableName);
   static void LogBrokenTable(const TableLoadError& error);
+  static void LogEmptyTable(const std::string& tableName);
 
   static inline engine::ObjectPool pool;
   static inline StationTemplateAssets templateAssets;
@@ -258,6 +259,7 @@ T* ResourceStation::LoadJson() {
   if (const auto text = TableText(name)) {
     try {
       table = std::make_unique<T>(*text);
+      if (table->RowCount() == 0) LogEmptyTable(name);
     } catch (const TableLoadError& error) {
       LogBrokenTable(error);
     }

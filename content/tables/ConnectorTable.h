@@ -27,6 +27,8 @@ class ConnectorTable : public TableBase<ConnectorChart> {
 
   // The connector text of the ordered pair; otherwise a debug line and "".
   std::string GetConnectors(int plateID_1, int plateID_2) const;
+  // The outer plates of the chart (its rows are plate names, not records).
+  std::size_t RowCount() const override { return data.size(); }
 
   // Outer plate name to (inner plate name to connector text), in file order.
   OrderedDictionary<std::string, OrderedDictionary<std::string, std::string>> data;

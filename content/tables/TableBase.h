@@ -38,6 +38,7 @@ class TableBase : public ITableBase {
   }
 
   const std::string& TableName() const { return tableName_; }
+  std::size_t RowCount() const override { return TableData.size(); }
 
   // The row keys in file order. Kept after the first call; an empty list is
   // rebuilt on every call, so a table that was empty when first asked is not

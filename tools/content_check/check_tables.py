@@ -125,6 +125,10 @@ def load(folder, name, rep):
     if not isinstance(data, dict):
         rep.error(name, "the file is not one JSON object")
         return None
+    if not data:
+        # the game would run on an empty table (an empty value table caps every count at 0)
+        rep.error(name, "the table has no rows")
+        return None
     return data
 
 

@@ -75,6 +75,7 @@ CASES = [
     # (name, mutation, text the error message must contain)
     ("malformed JSON", write_raw("CatTable", "{\"Cat1_1\": {"), "does not read as JSON"),
     ("missing file", remove("SlotGiftTable"), "SlotGiftTable.json is missing"),
+    ("empty value table", write_raw("ValueTable", "{}"), "the table has no rows"),
     ("unknown field", edit("ItemTable", set_field("101", "Onyl", 1)), "unknown field 'Onyl'"),
     ("wrong type", edit("CatTable", set_field("Cat1_3", "Level", "3")), "does not fit the type int"),
     ("Next to a missing cat", edit("CatTable", set_field("Cat1_5", "Next", "Cat1_99")), "Next 'Cat1_99' is not a cat"),

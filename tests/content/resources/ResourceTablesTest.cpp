@@ -6,8 +6,27 @@
 
 #include <filesystem>
 
+#include "content/tables/AchievementTable.h"
 #include "content/tables/CatTable.h"
+#include "content/tables/ColorCodeTable.h"
+#include "content/tables/DailyTable.h"
+#include "content/tables/DailyWheelTable.h"
+#include "content/tables/ExpTable.h"
+#include "content/tables/GachaMachineTable.h"
+#include "content/tables/GachaTable.h"
+#include "content/tables/ItemTable.h"
+#include "content/tables/LocalizationTable.h"
+#include "content/tables/PillarDownTable.h"
+#include "content/tables/PlateTable.h"
+#include "content/tables/PlatformGenerateTable.h"
+#include "content/tables/PlatformTable.h"
+#include "content/tables/SlotGiftTable.h"
+#include "content/tables/SlotRareTable.h"
+#include "content/tables/SlotTable.h"
+#include "content/tables/StairLTable.h"
+#include "content/tables/StairRTable.h"
 #include "content/tables/ValueTable.h"
+#include "support/ShippedContent.h"
 #include "tests/content/resources/ResourceTestSupport.h"
 
 namespace {
@@ -15,11 +34,15 @@ namespace {
 using restest::ResourceTest;
 
 constexpr const char* kCats = R"({"Cat1_1": {"Stage": 1, "Level": 1, "Next": "Cat1_2"}})";
+constexpr const char* kValues = R"({"Common": {"MaxMoney": 1000}})";
 
-class ResourceTablesTest : public ResourceTest {};
+class ResourceTablesTest : public ResourceTest {
+ public:
+  std::size_t ErrorsAbout(const std::string& name) const { return CountLines(engine::LogType::Error, name); }
+};
 
 TEST_F(ResourceTablesTest, ATableIsMadeOnceAndHandedOutAgainWithoutReading) {
-  MakeBundle(eBundle::table, {{"CatTable.json", kCats}, {"ValueTable.json", "{}"}});
+  MakeBundle(eBundle::table, {{"CatTable.json", kCats}, {"ValueTable.json", kValues}});
   CatTable* first = ResourceStation::LoadJson<CatTable>();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->Next("Cat1_1"), "Cat1_2");
@@ -32,7 +55,7 @@ TEST_F(ResourceTablesTest, ATableIsMadeOnceAndHandedOutAgainWithoutReading) {
 }
 
 TEST_F(ResourceTablesTest, TheTableBundleStaysOpenForEveryTable) {
-  MakeBundle(eBundle::table, {{"CatTable.json", kCats}, {"ValueTable.json", "{}"}});
+  MakeBundle(eBundle::table, {{"CatTable.json", kCats}, {"ValueTable.json", kValues}});
   ResourceStation::LoadJson<CatTable>();
   ResourceStation::LoadJson<ValueTable>();
   EXPECT_EQ(ResourceStation::BundleOpenCount(), 1);
@@ -51,6 +74,7 @@ TEST_F(ResourceTablesTest, AnUnreadableTableGivesAnEmptyTableAndOneLineNamingIt)
   const std::vector<Case> cases = {
       {"malformed", true, "{\"Cat1_1\": ", "malformed"},
       {"not an object", true, "[1, 2, 3]", "malformed"},
+      {"an object without rows", true, "{}", "no rows"},
       {"missing from the bundle", true, nullptr, "not in the table bundle"},
       {"no table bundle", false, nullptr, "not in the table bundle"},
   };
@@ -59,7 +83,7 @@ TEST_F(ResourceTablesTest, AnUnreadableTableGivesAnEmptyTableAndOneLineNamingIt)
     ResourceStation::ResetForTests();
     std::filesystem::remove(ResourceStation::BundleFullPath(eBundle::table));
     if (c.makeBundle) {
-      std::vector<restest::File> files = {{"ValueTable.json", "{}"}};
+      std::vector<restest::File> files = {{"ValueTable.json", kValues}};
       if (c.catTable) files.push_back({"CatTable.json", c.catTable});
       MakeBundle(eBundle::table, files);
     }
@@ -72,6 +96,35 @@ TEST_F(ResourceTablesTest, AnUnreadableTableGivesAnEmptyTableAndOneLineNamingIt)
     EXPECT_EQ(ResourceStation::LoadJson<CatTable>(), table) << "the empty table is kept too";
     EXPECT_EQ(CountLines(engine::LogType::Error, "CatTable"), before + 1) << "logged once";
   }
+}
+
+// Every table the game ships reads through the station with rows and without an error line.
+template <class... Tables>
+void ExpectEveryShippedTableHasRows(ResourceTablesTest& test) {
+  (
+      [&test] {
+        const std::string name = engine::TypeName<Tables>();
+        SCOPED_TRACE(name);
+        const std::size_t errors = test.ErrorsAbout(name);
+        const Tables* table = ResourceStation::LoadJson<Tables>();
+        ASSERT_NE(table, nullptr);
+        EXPECT_GT(table->RowCount(), 0u);
+        EXPECT_EQ(test.ErrorsAbout(name), errors);
+      }(),
+      ...);
+}
+
+TEST_F(ResourceTablesTest, EveryShippedTableLoadsWithRows) {
+  std::vector<restest::File> files;
+  for (const auto& entry : std::filesystem::directory_iterator(test::ShippedBundles() / "table"))
+    if (entry.path().extension() == ".json")
+      files.push_back({entry.path().filename().string(), test::ReadFile(entry.path())});
+  MakeBundle(eBundle::table, files);
+  ExpectEveryShippedTableHasRows<
+      AchievementTable, CatTable, ColorCodeTable, DailyTable, DailyWheelTable, ExpTable, GachaMachineTable,
+      GachaTable, ItemTable, LocalizationTable, PillarDownTable, PlateTable, PlatformGenerateTable,
+      PlatformTable, SlotGiftTable, SlotRareTable, SlotTable, StairLTable, StairRTable, ValueTable>(*this);
+  EXPECT_GT(ResourceStation::LoadJson<ValueTable>()->MaxMoney(), 0);
 }
 
 }  // namespace
