@@ -1,15 +1,16 @@
 #pragma once
 // The fonts that have the glyphs of each language. A font is asked for by its
-// asset name (LocalizationTable::FontName()) from a font provider; the default
-// provider reads the asset from the "font" bundle and keeps every font it
-// made, and also remembers a name it could not make, so a missing font is
-// logged once. The resource station replaces the provider with its own cached
-// loading when it comes up.
+// asset name (LocalizationTable::FontName()). By default it is the resource
+// station's font of the "font" bundle (ResourceStation::LoadAsset, cached
+// under font_<name>), so the font preloaded at start-up is the very one every
+// text draws with; a name that cannot be had is remembered, so a missing font
+// is logged once and its bundle not opened again. Tests may install a
+// provider of their own.
 //
 // A font that cannot be had leaves a text's font as laid out. Main thread only.
 
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,9 @@ class LocalizationTable;
 
 class LocalizationFonts {
  public:
-  static constexpr std::string_view kFontBundle = "font";
-
   // Gives the font of an asset name; nullptr when there is none.
   using Provider = engine::Delegate<std::shared_ptr<engine::Font>(const std::string& fontName)>;
-  // Replaces where fonts come from; an empty provider restores reading the "font" bundle.
+  // Replaces where fonts come from; an empty provider restores the resource station's fonts.
   static void SetProvider(Provider provider) { provider_ = std::move(provider); }
 
   // The font of that asset name, or nullptr.
@@ -49,13 +48,13 @@ class LocalizationFonts {
     return language == eLanguage::ZH_TW || language == eLanguage::ZH_CH;
   }
 
-  // The default provider: the asset of that name in the "font" bundle, made a font once and kept.
-  static std::shared_ptr<engine::Font> LoadFromFontBundle(const std::string& fontName);
-  // Forgets the fonts the default provider made and the names it could not make.
-  static void ClearCache() { cache_.clear(); }
+  // The default: the resource station's font of that name from the "font" bundle.
+  static std::shared_ptr<engine::Font> LoadFromStation(const std::string& fontName);
+  // Forgets the names that could not be had (tests, and a restart of the content).
+  static void ClearCache() { missing_.clear(); }
 
  private:
   static inline Provider provider_;
-  // Per asset name the font made, or nullptr when it could not be made.
-  static inline std::map<std::string, std::shared_ptr<engine::Font>, std::less<>> cache_;
+  // Names the station had no font for; asked again, they give nullptr at once.
+  static inline std::set<std::string, std::less<>> missing_;
 };

@@ -1,10 +1,11 @@
 #pragma once
 // Where the game's texts come from: the one localization table and the
-// language it shows. Until the resource station hands over its table (through
-// SetTableProvider), the table is read from the "table" bundle the first time
-// a text is asked for, which is after the start-up has written the
-// "NowLanguage" preference. A table that cannot be had is replaced by an empty
-// one, so every text reads "" and screens keep their laid-out texts.
+// language it shows. The table is the resource station's
+// (ResourceStation::LoadJson<LocalizationTable>), made the first time a text
+// is asked for, which is after the start-up has written the "NowLanguage"
+// preference; nothing here reads a bundle. A table that cannot be had is an
+// empty one (the station logs why), so every text reads "" and screens keep
+// their laid-out texts. Tests may hand in a table of their own.
 //
 // The language normally stays as the start-up chose it. ChangeLanguage
 // switches it while the game runs and tells every listener, so the texts on
@@ -20,12 +21,9 @@
 
 class LocalizationSource {
  public:
-  static constexpr std::string_view kTableBundle = "table";
-  static constexpr std::string_view kTableAsset = "LocalizationTable";
-
   // Gives the table to use; nullptr means there is none (texts read "").
   using TableProvider = engine::Delegate<LocalizationTable*()>;
-  // Replaces where the table comes from; an empty provider restores reading the "table" bundle.
+  // Replaces where the table comes from; an empty provider restores the resource station's table.
   static void SetTableProvider(TableProvider provider) { provider_ = std::move(provider); }
 
   // The table every text is asked of (an empty table when there is none).
@@ -40,15 +38,11 @@ class LocalizationSource {
   // Raised after the language changed, with the new language.
   static engine::Event<void(eLanguage)>& LanguageChanged() { return languageChanged_; }
 
-  // Reads the table from the "table" bundle; nullptr (logged) when the bundle, the asset or its text is
-  // unusable.
-  static std::unique_ptr<LocalizationTable> LoadFromTableBundle();
-  // Forgets the provider, the table read so far and every listener (tests, and a restart of the content).
+  // Forgets the provider and every listener (tests, and a restart of the content).
   static void Reset();
 
  private:
   static inline TableProvider provider_;
-  static inline std::unique_ptr<LocalizationTable> loaded_;
   static inline std::unique_ptr<LocalizationTable> empty_;
   static inline engine::Event<void(eLanguage)> languageChanged_;
 };

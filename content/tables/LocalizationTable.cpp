@@ -45,6 +45,8 @@ std::string LocalizationTable::LocalizationText(const std::string& id) const {
   return ReplaceAll(row->EN, RETURN, NEWLINE);
 }
 
-std::string LocalizationTable::FontName() const {
+std::string LocalizationTable::FontName() const { return FontNameOf(language); }
+
+std::string LocalizationTable::FontNameOf(eLanguage language) {
   return language == eLanguage::ZH_CH ? "ZCOOLKuaiLe-Regular" : "sjis_sp_setofont";
 }

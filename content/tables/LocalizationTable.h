@@ -31,6 +31,8 @@ class LocalizationTable : public TableBase<LocalizationData> {
 
   // The font asset that has the glyphs of the table's language.
   std::string FontName() const;
+  // The font asset of a language.
+  static std::string FontNameOf(eLanguage language);
 
   eLanguage language;
 };

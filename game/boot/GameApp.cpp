@@ -5,6 +5,8 @@
 #include <iostream>
 #include <memory>
 
+#include "content/resources/ResourceStation.h"
+#include "content/tables/LocalizationTable.h"
 #include "engine/app/Engine.h"
 #include "engine/app/FramePacer.h"
 #include "engine/core/Console.h"
@@ -19,6 +21,7 @@
 #include "framework/log/BrixLogger.h"
 #include "framework/log/OVLog.h"
 #include "framework/save/SLMaster.h"
+#include "framework/startup/AwakeSystem.h"
 #include "game/automation/AutomationDriver.h"
 #include "game/boot/CommandLine.h"
 #include "game/boot/FrameworkServices.h"
@@ -31,21 +34,14 @@ using Orvane::Framework::OVLog;
 
 namespace {
 
-// Debian's CJK font, the one the font bundle is made from; the bundle's copy is the fallback.
-constexpr const char* kSystemFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-constexpr const char* kFontBundle = "font";
-constexpr const char* kFontAsset = "ZCOOLKuaiLe-Regular";
-
-// Texts that no localisation gives a font (numbers, timers) draw with the game's one CJK font: the system's
-// copy when it is installed, else the font bundle's.
+// Texts that no localisation gives a font (numbers, timers) draw with the font of the language the start-up
+// will choose from the device, taken from the resource station: the very copy the localised texts use, so the
+// ~5 MB font is held once.
 void InstallDefaultFont() {
   if (engine::UI::Text::defaultFont()) return;
-  std::shared_ptr<engine::Font> font;
-  std::error_code ignored;
-  if (std::filesystem::is_regular_file(kSystemFontFile, ignored))
-    font = engine::Font::FromFile(kSystemFontFile);
-  if (!font) font = engine::Template::Assets().Font(kFontBundle, kFontAsset);
-  engine::UI::Text::SetDefaultFont(font);
+  const eLanguage language = AwakeSystem::LanguageFor(engine::SystemLanguageInfo::Get());
+  engine::UI::Text::SetDefaultFont(
+      ResourceStation::LoadAsset<FontPtr>(eBundle::font, LocalizationTable::FontNameOf(language)));
 }
 
 // Renders one template into a picture: no start-up sequence, no framework services, no saved state.

@@ -1,7 +1,6 @@
-// Where texts and fonts come from before the resource station takes over:
-// the localization table from the "table" bundle and the fonts from the
-// "font" bundle, each read once, and bad bundles reported with a neutral
-// result.
+// Where texts and fonts come from: the resource station's localization table
+// and its fonts of the "font" bundle, each read once and shared with every
+// other user of the station, and bad bundles reported with a neutral result.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 
 #include "content/localization/LocalizationFonts.h"
 #include "content/localization/LocalizationSource.h"
+#include "content/resources/ResourceStation.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Font.h"
@@ -32,6 +32,7 @@ class LocalizationBundlesTest : public bundletest::BundleTest {
     store_ = engine::PreferenceStore::InMemory();
     engine::InstallPreferences(store_.get());
     Orvane::Framework::OVLog::Uninstall();
+    ResourceStation::ResetForTests();
     LocalizationSource::Reset();
     LocalizationFonts::SetProvider({});
     LocalizationFonts::ClearCache();
@@ -39,6 +40,7 @@ class LocalizationBundlesTest : public bundletest::BundleTest {
   void TearDown() override {
     LocalizationSource::Reset();
     LocalizationFonts::ClearCache();
+    ResourceStation::ResetForTests();
     engine::InstallPreferences(nullptr);
   }
 
@@ -54,14 +56,17 @@ class LocalizationBundlesTest : public bundletest::BundleTest {
   std::unique_ptr<engine::PreferenceStore> store_;
 };
 
-TEST_F(LocalizationBundlesTest, TheTableIsReadOnceFromTheTableBundleInTheStoredLanguage) {
+TEST_F(LocalizationBundlesTest, TheTableIsTheResourceStationsOneInTheStoredLanguage) {
   MakeBundle("table", {{"LocalizationTable.json", kTable}});
   PlayerPrefsSystem::SetNowLanguage(eLanguage::JA);
   LocalizationTable& table = LocalizationSource::Table();
+  EXPECT_EQ(&table, ResourceStation::LoadJson<LocalizationTable>()) << "one table object for the whole game";
   EXPECT_EQ(table.language, eLanguage::JA);
   EXPECT_EQ(LocalizationSource::Text("Button_Spin"), "回す");
+  const int opens = ResourceStation::BundleOpenCount();
   std::filesystem::remove(BundlePath("table"));
   EXPECT_EQ(&LocalizationSource::Table(), &table) << "read once and kept";
+  EXPECT_EQ(ResourceStation::BundleOpenCount(), opens);
   EXPECT_EQ(Lines(), 0u) << AllLines();
 }
 
@@ -72,14 +77,13 @@ TEST_F(LocalizationBundlesTest, AnUnusableTableGivesEmptyTextsAndOneLine) {
     std::vector<std::string> said;
   };
   const std::vector<Case> cases = {
-      {"no bundle", {}, {"LocalizationTable", "cannot be opened"}},
-      {"no table in the bundle", {{"CatTable.json", "{}"}}, {"LocalizationTable", "is not in the bundle"}},
-      {"not JSON",
-       {{"LocalizationTable.json", "{\"Button_Spin\": "}},
-       {"LocalizationTable.json", "not a table"}},
+      {"no bundle", {}, {"LocalizationTable", "not in the table bundle"}},
+      {"no table in the bundle", {{"CatTable.json", "{}"}}, {"LocalizationTable", "not in the table bundle"}},
+      {"not JSON", {{"LocalizationTable.json", "{\"Button_Spin\": "}}, {"LocalizationTable", "malformed"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ResourceStation::ResetForTests();
     LocalizationSource::Reset();
     std::filesystem::remove(BundlePath("table"));
     if (!c.files.empty()) MakeBundle("table", c.files);
@@ -103,14 +107,19 @@ TEST_F(LocalizationBundlesTest, AProvidedTableWins) {
   EXPECT_EQ(LocalizationSource::Text("Button_Spin"), "") << "a provider without a table gives empty texts";
 }
 
-TEST_F(LocalizationBundlesTest, FontsComeFromTheFontBundleAndAreMadeOnce) {
+TEST_F(LocalizationBundlesTest, FontsAreTheResourceStationsOnesMadeOnce) {
   // Stored, not compressed: squeezing a 5 MB font would slow the test down for nothing.
   bundletest::WriteRawZip(BundlePath("font"), {{"sjis_sp_setofont.ttc", bundletest::ReadBytes(kFontFile)}});
+  // The start-up preloads the language's font into the station; texts must draw with that copy.
+  const auto preloaded = ResourceStation::LoadAsset<FontPtr>(eBundle::font, "sjis_sp_setofont");
+  ASSERT_NE(preloaded, nullptr) << AllLines();
+  const int opens = ResourceStation::BundleOpenCount();
   const auto font = LocalizationFonts::Load("sjis_sp_setofont");
-  ASSERT_NE(font, nullptr) << AllLines();
+  EXPECT_EQ(font, preloaded) << "one copy of the font";
   EXPECT_EQ(font->name(), "sjis_sp_setofont");
   EXPECT_TRUE(font->HasGlyph(16, U'貓'));
   EXPECT_EQ(LocalizationFonts::Load("sjis_sp_setofont"), font);
+  EXPECT_EQ(ResourceStation::BundleOpenCount(), opens) << "the font bundle is not opened again";
   EXPECT_EQ(Lines(), 0u) << AllLines();
 }
 
@@ -118,25 +127,25 @@ TEST_F(LocalizationBundlesTest, AFontThatCannotBeMadeIsReportedOnce) {
   struct Case {
     const char* name;
     std::vector<bundletest::File> files;  // of the "font" bundle; none means no bundle at all
-    std::vector<std::string> said;
   };
   const std::vector<Case> cases = {
-      {"no bundle", {}, {"ZCOOLKuaiLe-Regular", "cannot be opened"}},
-      {"not in the bundle", {{"other.ttf", "x"}}, {"ZCOOLKuaiLe-Regular", "is not in the bundle"}},
-      {"not a font",
-       {{"ZCOOLKuaiLe-Regular.ttf", "this is not a font"}},
-       {"ZCOOLKuaiLe-Regular", "not a usable font"}},
+      {"no bundle", {}},
+      {"not in the bundle", {{"other.ttf", "x"}}},
+      {"not a font", {{"ZCOOLKuaiLe-Regular.ttf", "this is not a font"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ResourceStation::ResetForTests();
     LocalizationFonts::ClearCache();
     std::filesystem::remove(BundlePath("font"));
     if (!c.files.empty()) MakeBundle("font", c.files);
     EXPECT_EQ(LocalizationFonts::Load("ZCOOLKuaiLe-Regular"), nullptr);
-    EXPECT_TRUE(Said(c.said)) << AllLines();
+    EXPECT_TRUE(Said({"ZCOOLKuaiLe-Regular", "texts keep their font"})) << AllLines();
     const std::size_t after = Lines();
+    const int opens = ResourceStation::BundleOpenCount();
     EXPECT_EQ(LocalizationFonts::Load("ZCOOLKuaiLe-Regular"), nullptr);
     EXPECT_EQ(Lines(), after) << "asked again, nothing more is said";
+    EXPECT_EQ(ResourceStation::BundleOpenCount(), opens) << "nor is the bundle opened again";
   }
 }
 
