@@ -5,6 +5,7 @@
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "game/progress/TypesOfCatsSubject.h"
+#include "game/progress/ValueSystem.h"
 
 using Orvane::Framework::OVLog;
 
@@ -84,6 +85,58 @@ std::vector<std::string> AchievementManager::GetSortedList() {
       if (state.RewardState == group) sorted.push_back(id);
   }
   return sorted;
+}
+
+bool AchievementManager::Complete(const std::string& id, const AchievementData& data, int mul) {
+  if (AchievementState(id) != eAchievementState::Achieved) {
+    OVLog::WarnFormat("AchievementManager: {0} has no reward waiting; nothing is paid", id);
+    return false;
+  }
+  SetAchievementState(id, eAchievementState::Completed);
+  if (AchievementTask* task = Task(id)) task->Leave();
+
+  if (!data.Next.empty()) {
+    const AchievementData next = ResourceStation::LoadJson<AchievementTable>()->Data(data.Next);
+    PlayerDataSystem::Instance()->AchievementStates()[data.Next].RewardState = eAchievementState::Processing;
+    AchievementSubject* subject = Subject(next.Type);
+    auto task = std::make_unique<AchievementTask>(data.Next, next, subject);
+    AchievementTask* added = task.get();
+    achievementNowTasks[data.Next] = std::move(task);
+    // A target already met shows as Achieved at once.
+    if (subject) added->Update(subject->NowRecord());
+  }
+
+  // Last, so the record is saved once with the state, the next rank and the reward together: a kill
+  // before this point leaves the reward waiting, a kill after it has everything.
+  Grant(data, mul);
+  RebuildRows();
+  return true;
+}
+
+void AchievementManager::Grant(const AchievementData& data, int mul) {
+  const std::int64_t amount = data.ProfitValue * mul;
+  ValueSystem* values = ValueSystem::Instance();
+  if (data.ProfitType == kProfitFreeGem) {
+    values->SetFreeGem(values->FreeGem() + amount);
+  } else if (data.ProfitType == kProfitCoin) {
+    values->SetMoney(values->Money() + amount);
+  } else {
+    OVLog::WarnFormat("AchievementManager: reward kind {0} is neither coins nor gems; nothing is granted",
+                      static_cast<int>(data.ProfitType));
+    PlayerDataSystem::Instance()->Save();
+  }
+}
+
+bool AchievementManager::CheckIfNeedToSorted() {
+  if (needToSorted) {
+    RebuildRows();
+    needToSorted = false;
+  }
+  return false;
+}
+
+void AchievementManager::RebuildRows() {
+  if (rowsRebuild) rowsRebuild(GetSortedList());
 }
 
 void AchievementManager::JoinObserver(Callback callback) { OtherUpdate.push_back(std::move(callback)); }

@@ -52,6 +52,25 @@ class AchievementManager : public Singleton<AchievementManager> {
   // Ids in display order: Achieved, then Processing, then Completed, each
   // group in the order of the state map.
   std::vector<std::string> GetSortedList();
+  // Hands out the reward of an Achieved achievement, mul times its amount
+  // (1 for a plain take, 2 after a watched video): the state becomes
+  // Completed, the task leaves its subject, the next rank of the chain (if
+  // any) is added as Processing and evaluated at once, and the coins or free
+  // gems are granted last, so the one save that the grant makes holds all
+  // of it. False (nothing paid) when the achievement is not Achieved, so a
+  // second press or a late video reward cannot pay twice.
+  bool Complete(const std::string& id, const AchievementData& data, int mul);
+  // When the list is marked for sorting, asks the rows to be rebuilt in
+  // sorted order and clears the mark. Always false.
+  bool CheckIfNeedToSorted();
+  // Who rebuilds the shown rows from a sorted id list (the achievements
+  // popup, while it exists).
+  using RowsRebuild = engine::Delegate<void(const std::vector<std::string>&)>;
+  void SetRowsRebuild(RowsRebuild rebuild) { rowsRebuild = std::move(rebuild); }
+  void ClearRowsRebuild(const RowsRebuild& rebuild) {
+    if (rowsRebuild == rebuild) rowsRebuild = {};
+  }
+
   // Told whenever an achievement becomes Achieved.
   void JoinObserver(Callback callback);
   // Runs the OtherUpdate callbacks once when any state is Achieved.
@@ -63,10 +82,18 @@ class AchievementManager : public Singleton<AchievementManager> {
   AchievementTask* Task(const std::string& id);
 
  private:
+  // The reward kinds, as item ids: free gems and coins.
+  static constexpr std::uint8_t kProfitFreeGem = 101;
+  static constexpr std::uint8_t kProfitCoin = 1;
+
   void RunOtherUpdate();
+  void RebuildRows();
+  // Grants mul x the row's reward through the value counters (which save the record).
+  static void Grant(const AchievementData& data, int mul);
 
   std::map<eAchievementType, std::unique_ptr<AchievementSubject>> achievementSubjects;
   std::map<std::string, std::unique_ptr<AchievementTask>> achievementNowTasks;
   bool needToSorted = false;
   std::vector<Callback> OtherUpdate;
+  RowsRebuild rowsRebuild;
 };

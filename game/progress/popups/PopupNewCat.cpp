@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
+#include "game/collection/ShareControl.h"
 #include "game/field/GameSystem.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/popups/PopupPlacing.h"
@@ -39,8 +40,7 @@ constexpr float kNameScale43 = 1.0f;
 constexpr float kNameScaleOther = 0.8f;
 constexpr std::string_view kDecorationMark = "i_";
 
-// Sharing and the banner come with their own systems; until then the popup only notes them.
-void ShareScreenShot() { OVLog::Info("PopupNewCat: share ScreenShot.png (sharing is not available)"); }
+// The banner comes with the ad manager; until then the popup only notes it.
 void ShowBanner() { OVLog::Debug("PopupNewCat: banner back (no ad manager)"); }
 
 void HideDecorations(engine::Transform* root) {
@@ -243,9 +243,11 @@ void PopupNewCat::Share() {
     if (auto* group = gemAdd1Group.Get()) group->gameObject()->SetActive(false);
   }
   AnalyticsSystem::NewCatShare();
-  SetCaptureLook(true);
-  ShareScreenShot();
-  SetCaptureLook(false);
+  // The capture look is on only for the frames of the screenshot.
+  engine::Ref<PopupNewCat> self = this;
+  ShareControl::ShareScreenShot([self](bool share) {
+    if (self) self->SetCaptureLook(share);
+  });
 }
 
 void PopupNewCat::SetCaptureLook(bool capturing) {

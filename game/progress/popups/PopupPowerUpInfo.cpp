@@ -9,6 +9,7 @@
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "framework/utility/UsefullMethod.h"
+#include "game/collection/ShareControl.h"
 #include "game/field/GameSystem.h"
 #include "game/progress/ItemCountDisplay.h"
 #include "game/progress/popups/PopupPlacing.h"
@@ -22,7 +23,6 @@ constexpr int kMaxAwayHoursPerLevel = 4;
 
 void PushFeedStack() { OVLog::Debug("PopupPowerUpInfo: feed stack push (no ad manager)"); }
 void PopFeedStack() { OVLog::Debug("PopupPowerUpInfo: feed stack pop (no ad manager)"); }
-void ShareScreenShot() { OVLog::Info("PopupPowerUpInfo: share ScreenShot.png (sharing is not available)"); }
 
 }  // namespace
 
@@ -81,9 +81,11 @@ void PopupPowerUpInfo::Show(const std::string& id) {
 
 void PopupPowerUpInfo::Share() {
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
-  SetCaptureLook(true);
-  ShareScreenShot();
-  SetCaptureLook(false);
+  // The capture look is on only for the frames of the screenshot.
+  engine::Ref<PopupPowerUpInfo> self = this;
+  ShareControl::ShareScreenShot([self](bool share) {
+    if (self) self->SetCaptureLook(share);
+  });
 }
 
 void PopupPowerUpInfo::SetCaptureLook(bool capturing) {

@@ -1,8 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "content/resources/ResourceStation.h"
+#include "content/tables/AchievementTable.h"
 #include "framework/save/eAchievementState.h"
 #include "game/progress/AchievementManager.h"
+#include "game/progress/ValueSystem.h"
 #include "tests/game/progress/ProgressTestSupport.h"
 
 namespace {
@@ -10,6 +13,21 @@ namespace {
 class AchievementManagerTest : public progresstest::ProgressTest {
  protected:
   AchievementManager& Manager() { return *AchievementManager::Instance(); }
+  static AchievementData Row(const std::string& id) {
+    return ResourceStation::LoadJson<AchievementTable>()->Data(id);
+  }
+  // Counts the cloner taps that make click_1 (target 2) Achieved.
+  void ReachFirstClick() {
+    Manager().AddRecordValue(eAchievementType::ClickCloneBox);
+    Manager().AddRecordValue(eAchievementType::ClickCloneBox);
+    ASSERT_EQ(Manager().AchievementState("click_1"), eAchievementState::Achieved);
+  }
+  // What a restart would find: the record read back from the store.
+  static void Restart() {
+    Record().Initialize();
+    ValueSystem::Instance()->InitValue();
+    AchievementManager::Instance()->Initialize();
+  }
 };
 
 TEST_F(AchievementManagerTest, ANewRecordStartsWithTheFirstRankAllInProgress) {
@@ -112,6 +130,108 @@ TEST_F(AchievementManagerTest, CheckTellsTheCallbacksOnlyWhenARewardWaits) {
   Manager().SetAchievementState("cats_1", eAchievementState::Achieved);
   Manager().Check();
   EXPECT_EQ(told, 1);
+}
+
+TEST_F(AchievementManagerTest, CompletingPaysOnceMarksItAndAddsTheNextRankInProgress) {
+  Manager().Initialize();
+  ReachFirstClick();
+  const std::int64_t gems = ValueSystem::Instance()->FreeGem();
+
+  EXPECT_TRUE(Manager().Complete("click_1", Row("click_1"), 1));
+  EXPECT_EQ(ValueSystem::Instance()->FreeGem(), gems + 5);
+  EXPECT_EQ(Manager().AchievementState("click_1"), eAchievementState::Completed);
+  EXPECT_EQ(Manager().AchievementState("click_2"), eAchievementState::Processing);
+  ASSERT_NE(Manager().Task("click_2"), nullptr);
+  EXPECT_EQ(Manager().Task("click_1")->Subject(), nullptr);
+
+  // A second press (or a late video reward) finds nothing waiting.
+  EXPECT_FALSE(Manager().Complete("click_1", Row("click_1"), 2));
+  EXPECT_EQ(ValueSystem::Instance()->FreeGem(), gems + 5);
+  // The next rank counts on from the same counter: 5 taps in all.
+  for (int i = 0; i < 3; ++i) Manager().AddRecordValue(eAchievementType::ClickCloneBox);
+  EXPECT_EQ(Manager().AchievementState("click_2"), eAchievementState::Achieved);
+}
+
+TEST_F(AchievementManagerTest, TheGrantTheStateAndTheNextRankSurviveARestartTogether) {
+  Manager().Initialize();
+  ReachFirstClick();
+  const std::int64_t gems = ValueSystem::Instance()->FreeGem();
+  ASSERT_TRUE(Manager().Complete("click_1", Row("click_1"), 1));
+
+  Restart();
+  EXPECT_EQ(ValueSystem::Instance()->FreeGem(), gems + 5);
+  EXPECT_EQ(Manager().AchievementState("click_1"), eAchievementState::Completed);
+  EXPECT_EQ(Manager().AchievementState("click_2"), eAchievementState::Processing);
+  ASSERT_NE(Manager().Task("click_2"), nullptr);
+}
+
+TEST_F(AchievementManagerTest, ANextRankWhoseTargetIsAlreadyMetIsAchievedAtOnce) {
+  Manager().Initialize();
+  for (int i = 0; i < 6; ++i) Manager().AddRecordValue(eAchievementType::ClickCloneBox);
+  int told = 0;
+  Manager().JoinObserver(AchievementManager::Callback([&told] { ++told; }));
+  ASSERT_TRUE(Manager().Complete("click_1", Row("click_1"), 1));
+  EXPECT_EQ(Manager().AchievementState("click_2"), eAchievementState::Achieved);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(Manager().GetSortedList().front(), "click_2");
+}
+
+TEST_F(AchievementManagerTest, RewardsPayTheirKindTimesTheMultiplierAndAChainEndAddsNothing) {
+  struct Case {
+    const char* id;
+    eAchievementType type;
+    int mul;
+    std::int64_t gems;
+    std::int64_t coins;
+  };
+  for (const Case& c : {Case{"click_1", eAchievementType::ClickCloneBox, 2, 10, 0},
+                        Case{"merge_1", eAchievementType::MergeTimes, 1, 0, 50},
+                        Case{"merge_1", eAchievementType::MergeTimes, 2, 0, 100}}) {
+    SCOPED_TRACE(std::string(c.id) + " x" + std::to_string(c.mul));
+    Record().AchievementStates().clear();
+    Record().AchievementRecords().clear();
+    Manager().Initialize();
+    ValueSystem* values = ValueSystem::Instance();
+    values->SetFreeGem(0);
+    values->SetMoney(0);
+    for (int i = 0; i < 2; ++i) Manager().AddRecordValue(c.type);
+    const std::size_t before = Record().AchievementStates().size();
+    ASSERT_TRUE(Manager().Complete(c.id, Row(c.id), c.mul));
+    EXPECT_EQ(values->FreeGem(), c.gems);
+    EXPECT_EQ(values->Money(), c.coins);
+    // merge_1 ends its chain: no state is added.
+    EXPECT_EQ(Record().AchievementStates().size(), before + (Row(c.id).Next.empty() ? 0 : 1));
+  }
+}
+
+TEST_F(AchievementManagerTest, TheShownRowsAreRebuiltOnlyWhenTheListWasMarkedOrARewardWasTaken) {
+  Manager().Initialize();
+  std::vector<std::vector<std::string>> rebuilt;
+  const AchievementManager::RowsRebuild rebuild(
+      [&rebuilt](const std::vector<std::string>& ids) { rebuilt.push_back(ids); });
+  Manager().SetRowsRebuild(rebuild);
+
+  EXPECT_FALSE(Manager().CheckIfNeedToSorted());
+  EXPECT_TRUE(rebuilt.empty());
+
+  Manager().AddRecordValue(eAchievementType::MergeTimes);
+  EXPECT_FALSE(Manager().CheckIfNeedToSorted());
+  ASSERT_EQ(rebuilt.size(), 1u);
+  EXPECT_EQ(rebuilt.back(), (std::vector<std::string>{"merge_1", "click_1", "cats_1"}));
+  EXPECT_FALSE(Manager().NeedToSorted());
+  EXPECT_FALSE(Manager().CheckIfNeedToSorted());
+  EXPECT_EQ(rebuilt.size(), 1u);
+
+  ASSERT_TRUE(Manager().Complete("merge_1", Row("merge_1"), 1));
+  ASSERT_EQ(rebuilt.size(), 2u);
+  EXPECT_EQ(rebuilt.back(), (std::vector<std::string>{"click_1", "cats_1", "merge_1"}));
+
+  // A popup that went away is no longer asked.
+  Manager().ClearRowsRebuild(rebuild);
+  Manager().AddRecordValue(eAchievementType::ClickCloneBox);
+  Manager().AddRecordValue(eAchievementType::ClickCloneBox);
+  Manager().CheckIfNeedToSorted();
+  EXPECT_EQ(rebuilt.size(), 2u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/tables/LocalizationTable.h"
 #include "content/ui/UIStation.h"
 #include "engine/core/Transform.h"
+#include "game/collection/ShareControl.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/popups/PopupLevelUp.h"
 #include "game/progress/popups/PopupNewCat.h"
@@ -15,6 +16,15 @@
 #include "tests/game/progress/ProgressTestSupport.h"
 
 namespace {
+
+// Shares in these tests write no picture.
+struct NoCapture {
+  NoCapture() {
+    ShareControl::ResetForTests();
+    ShareControl::SetCaptureForTests([](const std::string&) { return false; });
+  }
+  ~NoCapture() { ShareControl::ResetForTests(); }
+};
 
 constexpr int kFrameLimit = 300;
 
@@ -203,13 +213,17 @@ TEST_F(ProgressPopupsTest, SharingGrantsOneGemPerShowing) {
   PopupNewCat* popup = UIStation::Canvas<PopupNewCat>();
   ASSERT_NE(popup, nullptr);
 
+  NoCapture noCapture;
   popup->Show("Cat1_1");
   popup->Share();
   popup->Share();
   EXPECT_EQ(values->FreeGem(), 1);
   EXPECT_TRUE(popup->IsGetGemAdd1());
   EXPECT_FALSE(popup->gemAdd1Group->gameObject()->activeSelf());
-  // The capture look is put back after each share.
+  // The capture look holds while the screenshot is taken, then is put back.
+  EXPECT_FALSE(popup->shareButton->gameObject()->activeSelf());
+  EXPECT_TRUE(popup->logo->activeSelf());
+  RunFrames(60);
   EXPECT_TRUE(popup->shareButton->gameObject()->activeSelf());
   EXPECT_FALSE(popup->logo->activeSelf());
 
@@ -261,7 +275,10 @@ TEST_F(ProgressPopupsTest, ARankZeroItemHidesTheRankPicture) {
   info->Show("19013");
   EXPECT_FALSE(info->rankPicture->gameObject()->activeSelf());
   EXPECT_EQ(info->levelText->text(), "Lv.1");
+  NoCapture noCapture;
   info->Share();
+  EXPECT_FALSE(info->closeButton->gameObject()->activeSelf());
+  RunFrames(60);
   EXPECT_TRUE(info->closeButton->gameObject()->activeSelf());
   info->DoClose();
   EXPECT_FALSE(info->IsOpen());
