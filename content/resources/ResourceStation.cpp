@@ -1,9 +1,11 @@
 #include "content/resources/ResourceStation.h"
 
+#include <set>
 #include <utility>
 
 #include "engine/platform/AppPaths.h"
 #include "engine/template/Template.h"
+#include "engine/template/TemplateAssetRef.h"
 #include "engine/template/TemplateData.h"
 #include "framework/log/OVLog.h"
 
@@ -138,15 +140,23 @@ engine::Sequence ResourceStation::PrePoolSpawn(eBundle bundle, engine::Transform
   LoadingBar::Slider(0.1f, 0.1f);
   co_await engine::NextFrame();
 
+  std::vector<std::pair<std::string, TemplatePtr>> filed;
   for (const auto& loaded : assets) {
     const std::string key = Key(bundle, loaded.name);
     if (const auto* text = std::any_cast<TextAssetPtr>(&loaded.asset); text && *text)
       AddTemplate(key, ReadTemplate(loaded.name, (*text)->text()));
-    const TemplatePtr data = GetFromReference(key);
-    if (!data) {
+    if (TemplatePtr data = GetFromReference(key)) {
+      filed.emplace_back(key, std::move(data));
+    } else {
       LogNothingFiled(key);
-      continue;
     }
+  }
+  // The sprites of all templates first, a bundle opened once for all of them, rather than one bundle
+  // open per sprite while each copy is built.
+  std::vector<TemplatePtr> named;
+  for (const auto& [key, data] : filed) named.push_back(data);
+  FileNamedAssets(named);
+  for (const auto& [key, data] : filed) {
     engine::GameObject* object = pool.Spawn(key, data, parentObject ? parentObject->transform() : nullptr);
     pool.SetKeepAcrossScenes(key, true);
     if (object) pool.Despawn(object);
@@ -154,6 +164,31 @@ engine::Sequence ResourceStation::PrePoolSpawn(eBundle bundle, engine::Transform
 
   LoadingBar::Slider(0.1f, 0.1f);
   co_await engine::NextFrame();
+}
+
+void ResourceStation::FileNamedAssets(const std::vector<TemplatePtr>& named) {
+  std::map<eBundle, std::set<std::string>> wanted;
+  for (const TemplatePtr& data : named) {
+    if (!data) continue;
+    for (const engine::TemplateNode& node : data->nodes())
+      for (const engine::TemplateComponent& component : node.components)
+        for (const engine::TemplateFieldValue& field : component.fields) {
+          const auto* ref = std::any_cast<engine::TemplateAssetRef>(&field.value);
+          if (!ref || ref->none) continue;
+          const auto member = BundleFromName(ref->bundle);
+          if (!member || *member == eBundle::None) continue;  // the template resolver reports it
+          if (!Assets.contains(Key(*member, ref->asset))) wanted[*member].insert(ref->asset);
+        }
+  }
+  for (const auto& [bundle, names] : wanted) {
+    const auto opened = CallBundle(bundle);
+    if (!opened) continue;
+    for (const std::string& name : names) {
+      const auto asset = opened->LoadAsset(name);
+      if (asset) AddAsset(Key(bundle, name), ResourceDecoders::Decode(*asset));
+    }
+    EndCall(bundle, opened);
+  }
 }
 
 // ---- other assets

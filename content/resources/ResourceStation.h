@@ -154,6 +154,8 @@ class ResourceStation : public Singleton<ResourceStation> {
   static void EndCall(eBundle bundle, const std::shared_ptr<engine::AssetBundle>& opened);
   static TemplatePtr ReadTemplate(const std::string& name, std::string_view text);
   static void LogNothingFiled(const std::string& key);
+  // Files every asset the templates name that is not filed yet, opening each bundle they name once.
+  static void FileNamedAssets(const std::vector<TemplatePtr>& named);
   static void LogTypeMismatch(const std::string& key, const std::string& wanted);
   static void PlaceAt(engine::GameObject* object, engine::Vector2 position, float rotation);
   // The text of the table asset, or nothing (logged).

@@ -136,6 +136,41 @@ TEST_F(ResourceTemplatesTest, PrePoolSpawnLeavesOneFreeObjectPerTemplateKeptAcro
   EXPECT_EQ(ResourceStation::BundleOpenCount(), 1) << "no single load asked the bundle again";
 }
 
+TEST_F(ResourceTemplatesTest, PrePoolSpawnOpensEachSpriteBundleOfItsTemplatesOnce) {
+  const auto cat = [](int n) {
+    const std::string id = "Cat1_" + std::to_string(n);
+    return R"({"name": ")" + id + R"(", "children": [
+        {"name": "Body", "components": [{"type": "SpriteRenderer", "sprite": "catsprite/)" +
+           id + R"("}]},
+        {"name": "Blink", "components": [{"type": "SpriteRenderer", "sprite": "catsprite/)" +
+           id + R"(_Blink"}]},
+        {"name": "i_1", "components": [{"type": "SpriteRenderer", "sprite": "catdecoration/)" +
+           id + R"(_1"}]}]})";
+  };
+  std::vector<restest::File> templates, sprites, decorations;
+  for (int n = 1; n <= 6; ++n) {
+    const std::string id = "Cat1_" + std::to_string(n);
+    templates.push_back({id + ".json", cat(n)});
+    sprites.push_back({id + ".png", PngBytes(2, 2)});
+    sprites.push_back({id + "_Blink.png", PngBytes(2, 2)});
+    decorations.push_back({id + "_1.png", PngBytes(2, 2)});
+  }
+  MakeBundle(eBundle::cat1, templates);
+  MakeBundle(eBundle::catsprite, sprites);
+  MakeBundle(eBundle::catdecoration, decorations);
+  ResourceStation::Initialize();
+  const auto handle = Start(ResourceStation::PrePoolSpawn(eBundle::cat1, nullptr));
+  ASSERT_TRUE(RunUntilDone(handle));
+  EXPECT_EQ(ResourceStation::BundleOpenCount(), 3) << "the template bundle and each sprite bundle once";
+  for (const char* key : {"catsprite_Cat1_4", "catsprite_Cat1_4_Blink", "catdecoration_Cat1_6_1"})
+    EXPECT_NE(ResourceStation::GetFromReference<SpritePtr>(key), nullptr) << key;
+  engine::GameObject* made = ResourceStation::PoolSpawn(eBundle::cat1, "Cat1_2", nullptr);
+  ASSERT_NE(made, nullptr);
+  const auto* body = made->transform()->Find("Body")->gameObject()->GetComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(body->sprite(), ResourceStation::GetFromReference<SpritePtr>("catsprite_Cat1_2"));
+  EXPECT_EQ(ResourceStation::BundleOpenCount(), 3);
+}
+
 TEST_F(ResourceTemplatesTest, PrePoolSpawnOfAMissingBundleStillMovesTheBar) {
   const auto handle = Start(ResourceStation::PrePoolSpawn(eBundle::cat1_ui, nullptr));
   ASSERT_TRUE(RunUntilDone(handle));
