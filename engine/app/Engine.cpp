@@ -13,6 +13,7 @@
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/NativeBridge.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
@@ -94,6 +95,8 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return current != nullptr; }
 
+bool Engine::QuitRequested() const { return quitRequested_ || QuitSignals::Received(); }
+
 double Engine::NextFrameTime() {
   const double target = 1.0 / Time::targetFrameRate();
   if (config_.headless) return target;
@@ -160,7 +163,8 @@ void Engine::RunFrame() {
   }
 
   // 9. A key changed this frame reaches the disk now, so a killed process loses at most one frame.
-  if (preferences_->HasUnsavedChanges()) preferences_->Save();
+  // While saving fails (a full disk) it is retried every so often, not every frame.
+  if (preferences_->HasUnsavedChanges() && preferences_->RetryDue()) preferences_->Save();
 
   Input::EndFrame();
   ++framesRun_;
@@ -178,7 +182,7 @@ void Engine::SetPaused(bool paused) {
 
 int Engine::Run(int firstScene) {
   world_.LoadSceneNow(firstScene);
-  while (!quitRequested_) {
+  while (!QuitRequested()) {
     if (config_.frameLimit && framesRun_ >= *config_.frameLimit) break;
     if (paused_ && window_) {
       // A paused app on a phone runs no frames; keep listening for the focus to return.

@@ -71,7 +71,8 @@ class Engine {
   // Sends the quit notices (components, then quit hooks) and saves the preferences, once.
   // Run() calls it when its loop ends; drivers that step frames themselves call it at the end.
   void Shutdown();
-  bool QuitRequested() const { return quitRequested_; }
+  // Asked by the game, or by SIGTERM / SIGINT once QuitSignals are installed.
+  bool QuitRequested() const;
   std::int64_t FramesRun() const { return framesRun_; }
 
  private:

@@ -9,6 +9,8 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -160,8 +162,17 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
   OpenFailure failure = store->TryOpen(file, error);
   if (failure == OpenFailure::None) return store;
   if (failure == OpenFailure::Unavailable) {
-    return keepInMemory(
-        fmt::format("cannot open '{}' ({}), the file is left untouched", file.string(), error));
+    const std::string why = error;
+    store->Reset();
+    std::string readError;
+    if (store->LoadReadOnly(file, readError)) {
+      Console::LogError(fmt::format(
+          "Preferences: cannot write '{}' ({}); its values were read and are kept in memory, and later saves "
+          "try to reach the file again",
+          file.string(), why));
+      return store;
+    }
+    return keepInMemory(fmt::format("cannot open '{}' ({}), the file is left untouched", file.string(), why));
   }
 
   store->Reset();
@@ -176,8 +187,121 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
                   file.string(), error, aside->string()));
 
   failure = store->TryOpen(file, error);
-  if (failure == OpenFailure::None) return store;
-  return keepInMemory(fmt::format("cannot start fresh preferences at '{}': {}", file.string(), error));
+  if (failure != OpenFailure::None) {
+    auto memory =
+        keepInMemory(fmt::format("cannot start fresh preferences at '{}': {}", file.string(), error));
+    memory->RecoverFrom(*aside);
+    return memory;
+  }
+  store->RecoverFrom(*aside);
+  return store;
+}
+
+void PreferenceStore::RecoverFrom(const fs::path& aside) {
+  sqlite3* raw = nullptr;
+  const int rc =
+      sqlite3_open_v2(aside.string().c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  const Db copy(raw);
+  if (rc != SQLITE_OK) return;
+  // Opening the copy must not change it: it is the evidence of what went wrong.
+  int persistLog = 1;
+  sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(raw, "SELECT key, type, value FROM prefs", -1, &statement, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    return;
+  }
+  const Statement select(statement);
+  int recovered = 0;
+  // Corrupt pages end the walk early; what was read before them is kept.
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    if (sqlite3_column_type(statement, 0) != SQLITE_TEXT) continue;
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                    static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    const auto type = sqlite3_column_int64(statement, 1);
+    const int storage = sqlite3_column_type(statement, 2);
+    const auto number = sqlite3_column_int64(statement, 2);
+    if (type == kTypeInt && storage == SQLITE_INTEGER && number >= std::numeric_limits<int>::min() &&
+        number <= std::numeric_limits<int>::max()) {
+      Put(key, static_cast<int>(number));
+    } else if (type == kTypeFloat && storage == SQLITE_INTEGER && number >= 0 &&
+               number <= std::numeric_limits<std::uint32_t>::max()) {
+      Put(key, std::bit_cast<float>(static_cast<std::uint32_t>(number)));
+    } else if (type == kTypeString && storage == SQLITE_TEXT) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+      Put(key, std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 2))));
+    } else {
+      continue;
+    }
+    ++recovered;
+  }
+  if (recovered > 0) {
+    Console::LogWarning(
+        fmt::format("Preferences: took over {} readable value(s) from '{}'", recovered, aside.string()));
+  }
+}
+
+bool PreferenceStore::LoadReadOnly(const fs::path& file, std::string& error) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    error = "there is no file to read";
+    return false;
+  }
+  // A write-ahead log needs a writable folder even for reading; a file that
+  // was closed cleanly has none, so it can be read as it stands.
+  for (const char* uri : {"file:{}?mode=ro", "file:{}?immutable=1"}) {
+    Reset();
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(fmt::format(fmt::runtime(uri), file.string()).c_str(), &raw,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+    db_.reset(raw);
+    if (rc != SQLITE_OK) {
+      error = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+      continue;
+    }
+    int version = 0;
+    const int rc2 = QueryInt(db_.get(), "PRAGMA user_version", version, error);
+    // A file another program holds locked is being written: reading it regardless could give a mix.
+    if ((rc2 & 0xff) == SQLITE_BUSY || (rc2 & 0xff) == SQLITE_LOCKED) break;
+    if (rc2 != SQLITE_OK) continue;
+    if (version != kSchemaVersion) {
+      error = fmt::format("schema version {} where {} is expected", version, kSchemaVersion);
+      continue;
+    }
+    if (LoadValues(error, /*setAside=*/false) != OpenFailure::None) continue;
+    auto values = std::move(values_);
+    const int unreadable = unreadableRows_;
+    Reset();
+    if (!OpenMemoryDb(error)) return false;
+    values_ = std::move(values);
+    unreadableRows_ = unreadable;
+    retryFile_ = file;
+    return true;
+  }
+  Reset();
+  return false;
+}
+
+bool PreferenceStore::ReachFile(std::string& error) {
+  std::unique_ptr<PreferenceStore> reached(new PreferenceStore());
+  if (reached->TryOpen(retryFile_, error) != OpenFailure::None) return false;
+  // The memory holds everything read from the file and every change since: it becomes the file's content.
+  for (Statement* statement : {&begin_, &commit_, &rollback_, &update_, &insert_, &deleteKey_, &deleteAll_})
+    statement->reset();
+  db_ = std::move(reached->db_);
+  begin_ = std::move(reached->begin_);
+  commit_ = std::move(reached->commit_);
+  rollback_ = std::move(reached->rollback_);
+  update_ = std::move(reached->update_);
+  insert_ = std::move(reached->insert_);
+  deleteKey_ = std::move(reached->deleteKey_);
+  deleteAll_ = std::move(reached->deleteAll_);
+  file_ = retryFile_;
+  retryFile_.clear();
+  deleteAllPending_ = true;
+  for (const auto& entry : values_) MarkChanged(entry.first);
+  Console::Log(fmt::format("Preferences: '{}' can be written again", file_.string()));
+  return true;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
@@ -201,6 +325,11 @@ PreferenceStore::OpenFailure PreferenceStore::TryOpen(const fs::path& file, std:
     return Classify(rc);
   }
   sqlite3_extended_result_codes(db_.get(), 1);
+  // SQLite quietly opens a file it may not write read-only; such a file is read, not used as the store.
+  if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+    error = "the file cannot be written";
+    return OpenFailure::Unavailable;
+  }
   // SQLite picks up a log file found next to the database and deletes it when
   // the connection closes; while the file is unproven that log is evidence
   // to keep with it.
@@ -280,30 +409,38 @@ PreferenceStore::OpenFailure PreferenceStore::ValidateSchemaAndLoad(std::string&
   } else if (version != kSchemaVersion) {
     error = fmt::format("schema version {} where {} is expected", version, kSchemaVersion);
     return OpenFailure::BadContent;
+  } else {
+    // A dropped table held nothing that could be read; it is made again in place.
+    rc = Exec(db_.get(),
+              "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+              error);
+    if (rc != SQLITE_OK) return Classify(rc);
   }
 
-  return LoadValues(error);
+  return LoadValues(error, /*setAside=*/true);
 }
 
-PreferenceStore::OpenFailure PreferenceStore::LoadValues(std::string& error) {
+PreferenceStore::OpenFailure PreferenceStore::LoadValues(std::string& error, bool setAside) {
   sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v2(db_.get(), "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
+  int rc = sqlite3_prepare_v2(db_.get(), "SELECT rowid, key, type, value FROM prefs", -1, &raw, nullptr);
   const Statement select(raw);
   if (rc != SQLITE_OK) {
     error = sqlite3_errmsg(db_.get());
     // A missing table or column is a schema mismatch, not a passing problem.
     return (rc & 0xff) == SQLITE_ERROR ? OpenFailure::BadContent : Classify(rc);
   }
+  std::vector<std::pair<std::int64_t, std::string>> unreadable;
   while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    if (sqlite3_column_type(raw, 0) != SQLITE_TEXT || sqlite3_column_type(raw, 1) != SQLITE_INTEGER) {
-      error = "a row has a key that is not text or a type that is not a number";
-      return OpenFailure::BadContent;
+    const auto rowid = sqlite3_column_int64(raw, 0);
+    if (sqlite3_column_type(raw, 1) != SQLITE_TEXT) {
+      unreadable.emplace_back(rowid, "a row whose key is not text");
+      continue;
     }
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)),
-                    static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
-    const auto type = sqlite3_column_int64(raw, 1);
-    const int storage = sqlite3_column_type(raw, 2);
-    const auto number = sqlite3_column_int64(raw, 2);
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1)),
+                    static_cast<std::size_t>(sqlite3_column_bytes(raw, 1)));
+    const auto type = sqlite3_column_type(raw, 2) == SQLITE_INTEGER ? sqlite3_column_int64(raw, 2) : -1;
+    const int storage = sqlite3_column_type(raw, 3);
+    const auto number = sqlite3_column_int64(raw, 3);
     if (type == kTypeInt && storage == SQLITE_INTEGER && number >= std::numeric_limits<int>::min() &&
         number <= std::numeric_limits<int>::max()) {
       values_.emplace(std::move(key), static_cast<int>(number));
@@ -311,19 +448,66 @@ PreferenceStore::OpenFailure PreferenceStore::LoadValues(std::string& error) {
                number <= std::numeric_limits<std::uint32_t>::max()) {
       values_.emplace(std::move(key), std::bit_cast<float>(static_cast<std::uint32_t>(number)));
     } else if (type == kTypeString && storage == SQLITE_TEXT) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 3));
       values_.emplace(std::move(key),
-                      std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(raw, 2))));
+                      std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(raw, 3))));
     } else {
-      error = fmt::format("key '{}' has type {} with a value that does not fit it", key, type);
-      return OpenFailure::BadContent;
+      unreadable.emplace_back(
+          rowid, fmt::format("key '{}' has type {} with a value that does not fit it", key, type));
     }
   }
   if (rc != SQLITE_DONE) {
     error = sqlite3_errmsg(db_.get());
     return Classify(rc);
   }
+  unreadableRows_ = static_cast<int>(unreadable.size());
+  for (const auto& [rowid, why] : unreadable) {
+    Console::LogError(fmt::format("Preferences: {}; it reads as absent{}", why,
+                                  setAside ? " and is kept in the table prefs_unreadable" : ""));
+  }
+  if (setAside && !unreadable.empty()) SetAsideRows(unreadable);
   return OpenFailure::None;
+}
+
+void PreferenceStore::SetAsideRows(const std::vector<std::pair<std::int64_t, std::string>>& rows) {
+  std::string error;
+  if (Exec(db_.get(),
+           "BEGIN IMMEDIATE;"
+           "CREATE TABLE IF NOT EXISTS prefs_unreadable(key, type, value, reason TEXT);",
+           error) != SQLITE_OK) {
+    Console::LogError("Preferences: cannot set the unreadable rows aside: " + error);
+    if (sqlite3_get_autocommit(db_.get()) == 0)
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return;
+  }
+  sqlite3_stmt* copy = nullptr;
+  sqlite3_stmt* remove = nullptr;
+  bool ok =
+      sqlite3_prepare_v2(
+          db_.get(), "INSERT INTO prefs_unreadable SELECT key, type, value, ?2 FROM prefs WHERE rowid = ?1",
+          -1, &copy, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db_.get(), "DELETE FROM prefs WHERE rowid = ?1", -1, &remove, nullptr) == SQLITE_OK;
+  const Statement copyOwner(copy), removeOwner(remove);
+  for (const auto& [rowid, why] : rows) {
+    if (!ok) break;
+    sqlite3_bind_int64(copy, 1, rowid);
+    sqlite3_bind_text(copy, 2, why.data(), static_cast<int>(why.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(remove, 1, rowid);
+    ok = sqlite3_step(copy) == SQLITE_DONE && sqlite3_step(remove) == SQLITE_DONE;
+    sqlite3_reset(copy);
+    sqlite3_reset(remove);
+    sqlite3_clear_bindings(copy);
+  }
+  if (!ok) {
+    error = sqlite3_errmsg(db_.get());
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    Console::LogError("Preferences: cannot set the unreadable rows aside: " + error);
+    return;
+  }
+  if (Exec(db_.get(), "COMMIT", error) != SQLITE_OK) {
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    Console::LogError("Preferences: cannot set the unreadable rows aside: " + error);
+  }
 }
 
 PreferenceStore::OpenFailure PreferenceStore::PrepareStatements(std::string& error) {
@@ -357,6 +541,8 @@ void PreferenceStore::Reset() {
     statement->reset();
   db_.reset();
   file_.clear();
+  retryFile_.clear();
+  unreadableRows_ = 0;
   values_.clear();
   changedKeys_.clear();
   deleteAllPending_ = false;
@@ -433,9 +619,19 @@ void PreferenceStore::DeleteAll() {
   deleteAllPending_ = true;
 }
 
+bool PreferenceStore::RetryDue() {
+  if (!SaveFailing()) return true;
+  if (++callsSinceFailure_ < RetryEveryCalls) return false;
+  callsSinceFailure_ = 0;
+  return true;
+}
+
 void PreferenceStore::Save() {
   if (!HasUnsavedChanges() || !db_) return;
   std::string error;
+  if (!retryFile_.empty()) {
+    if (!ReachFile(error)) return;  // said once when the store opened; SaveFailing() stays true
+  }
   if (WritePending(error)) {
     changedKeys_.clear();
     deleteAllPending_ = false;

@@ -5,16 +5,29 @@
 // Save() writes just the keys that changed since the last successful save in
 // one SQLite transaction, so it is cheap enough to call after every frame in
 // which something changed. A save that fails keeps its changes pending for the
-// next Save(). A database file that cannot be read is moved aside (never
-// deleted) and a fresh store is started in its place.
+// next Save().
+//
+// Nothing readable is given up: the file is read row by row, and a row that
+// cannot be read (a blob where a text belongs, a float in an int row, an
+// unknown type) is logged, moved into the side table "prefs_unreadable" and
+// reads as absent, while every other row is kept. Only a file SQLite cannot
+// use as ours at all (not a database, corrupt pages, a newer layout) is moved
+// aside (never deleted); a fresh store starts in its place and takes over
+// every row that can still be read from the moved copy. A file that can be
+// read but not written (no write permission, a full disk) is loaded read-only
+// and the store lives in memory, trying to reach its file again at later
+// saves; SaveFailing() says so meanwhile.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -51,6 +64,16 @@ class PreferenceStore {
   // Writes pending changes to disk; does nothing when nothing changed.
   void Save();
   bool HasUnsavedChanges() const { return deleteAllPending_ || !changedKeys_.empty(); }
+  // For a caller that saves every frame: true unless saving is failing, and
+  // then once every RetryEveryCalls calls, so a full disk is not hammered.
+  bool RetryDue();
+  static constexpr int RetryEveryCalls = 90;
+
+  // True while what is stored cannot reach the file: the last save failed, or
+  // the file could only be read and the store lives in memory for now.
+  bool SaveFailing() const { return !loggedSaveError_.empty() || !retryFile_.empty(); }
+  // Rows found unreadable (and set aside) when the store was opened.
+  int UnreadableRows() const { return unreadableRows_; }
 
   // The file the store writes to; empty for a store living in memory.
   const std::filesystem::path& File() const { return file_; }
@@ -79,7 +102,16 @@ class PreferenceStore {
   bool OpenMemoryDb(std::string& error);
   // Creates the table in an empty database, or checks the version and loads.
   OpenFailure ValidateSchemaAndLoad(std::string& error);
-  OpenFailure LoadValues(std::string& error);
+  OpenFailure LoadValues(std::string& error, bool setAside);
+  // Moves the rows LoadValues could not read into the side table.
+  void SetAsideRows(const std::vector<std::pair<std::int64_t, std::string>>& rows);
+  // Opens `file` read-only and loads what it can, for a file that cannot be written.
+  bool LoadReadOnly(const std::filesystem::path& file, std::string& error);
+  // Takes over every row that can still be read from a copy moved aside.
+  void RecoverFrom(const std::filesystem::path& aside);
+  // Opens the file that could only be read, now for writing; on success the
+  // whole memory content is written to it with the next save.
+  bool ReachFile(std::string& error);
   OpenFailure PrepareStatements(std::string& error);
   void Reset();
 
@@ -96,6 +128,10 @@ class PreferenceStore {
   // The last save failure already logged; the engine retries every frame, so the same
   // failure is logged once, and its end is logged when a save works again.
   std::string loggedSaveError_;
+  // A file that could only be read, reached again at later saves.
+  std::filesystem::path retryFile_;
+  int callsSinceFailure_ = 0;
+  int unreadableRows_ = 0;
   Db db_;
   Statement begin_, commit_, rollback_, update_, insert_, deleteKey_, deleteAll_;
 

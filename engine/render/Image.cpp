@@ -120,8 +120,19 @@ bool Image::SetPixels(std::span<const Color32> pixels) {
 }
 
 bool Image::SavePng(const std::filesystem::path& path) const {
-  if (IMG_SavePNG(static_cast<SDL_Surface*>(surface_), path.string().c_str()) != 0) {
-    Console::LogError("Cannot write the picture " + path.string() + ": " + IMG_GetError());
+  SDL_RWops* out = SDL_RWFromFile(path.string().c_str(), "wb");
+  if (out == nullptr) {
+    Console::LogError("Cannot write the picture " + path.string() + ": " + SDL_GetError());
+    return false;
+  }
+  // Closed here rather than by the encoder: the last buffered bytes reach the
+  // file only at the close, and a full disk shows up only there.
+  const bool encoded = IMG_SavePNG_RW(static_cast<SDL_Surface*>(surface_), out, 0) == 0;
+  const std::string encodeError = encoded ? "" : IMG_GetError();
+  const bool closed = SDL_RWclose(out) == 0;
+  if (!encoded || !closed) {
+    Console::LogError("Cannot write the picture " + path.string() + ": " +
+                      (encoded ? std::string(SDL_GetError()) : encodeError));
     return false;
   }
   return true;

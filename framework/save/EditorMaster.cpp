@@ -54,19 +54,14 @@ PlayerData EditorMaster::LoadFile() {
   BeginLoad();
   if (!Exists(PathFile1) && !Exists(PathFile2)) return NewData();
 
-  const std::filesystem::path& primary = UsePath();
-  std::string error;
-  if (auto data = ParseSlot("Load File ", primary.string(), ReadText(primary, error), error)) {
-    return std::move(*data);
-  }
-  OVLog::ErrorFormat("Save file {0} is unreadable: {1}", primary.string(), error);
-
-  const std::filesystem::path& backup = UsePathBackup();
-  error.clear();
-  if (auto data = ParseSlot("Load File Backup ", backup.string(), ReadText(backup, error), error)) {
-    return std::move(*data);
-  }
-  OVLog::ErrorFormat("Save file {0} is unreadable: {1}", backup.string(), error);
+  const std::string primary = UsePath().string();
+  const std::string backup = UsePathBackup().string();
+  auto data = ChooseSlot(primary, backup, [&](bool isBackup, std::size_t& repairs, std::string& error) {
+    const std::string& file = isBackup ? backup : primary;
+    return ParseSlot(isBackup ? "Load File Backup " : "Load File ", file, ReadText(file, error), error,
+                     &repairs);
+  });
+  if (data) return std::move(*data);
 
   ReportLoadFailure(SetAsideUnreadable());
   return NewData();
@@ -99,9 +94,22 @@ bool EditorMaster::SaveFile(const PlayerData& data) {
     return false;
   }
   if (!::SaveFile::Write(UsePath(), *text, error)) {
-    OVLog::ErrorFormat("Saving the player record failed, the backup is untouched: {0}", error);
+    // A slot that cannot be written (a folder or a device in its place) must
+    // not stop every save for good: the record goes to the other slot, which
+    // becomes the primary, so the next load reads it.
+    std::string backupError;
+    if (text->empty() || !::SaveFile::Write(UsePathBackup(), *text, backupError)) {
+      OVLog::ErrorFormat("Saving the player record failed, neither save file could be written: {0}; {1}",
+                         error, backupError);
+      storageFailing_ = true;
+      return false;
+    }
+    OVLog::ErrorFormat("Writing the primary save failed, the record went to the other file: {0}", error);
+    storageFailing_ = false;
+    SwapSlots();
     return false;
   }
+  storageFailing_ = false;
   if (text->empty()) return false;
   if (!::SaveFile::Write(UsePathBackup(), *text, error)) {
     // The primary holds the new record; keeping the flag makes the next load read it.

@@ -6,7 +6,9 @@
 //
 // A missing primary file counts as an unreadable slot: with a backup file
 // present the backup is loaded; only when both files are missing does a new
-// game start.
+// game start. A save whose primary file cannot be written goes to the other
+// file, which becomes the primary; only regular files are opened (a FIFO or a
+// folder in a file's place is an unreadable slot, never a hang).
 
 #include <filesystem>
 #include <string>
@@ -29,6 +31,7 @@ class EditorMaster : public SLMaster {
   PlayerData Load() override { return LoadFile(); }
   bool Save(const PlayerData& data) override { return SaveFile(data); }
   void DeleteSave() override;
+  bool StorageFailing() const override { return storageFailing_; }
 
   // The primary and the backup file, as the flag says right now.
   const std::filesystem::path& UsePath() const;
@@ -39,4 +42,7 @@ class EditorMaster : public SLMaster {
   bool SaveFile(const PlayerData& data);
   // Copies both files next to themselves under names no file has yet.
   std::vector<std::string> SetAsideUnreadable();
+
+  // The last save could write neither file.
+  bool storageFailing_ = false;
 };

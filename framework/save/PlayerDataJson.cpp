@@ -400,15 +400,23 @@ void AppendPlayerData(TextOut& out, const PlayerData& data, PlayerDataJson::Text
 
 // ---------------------------------------------------------------- reading
 
-// Thrown inside Read only; Read turns it into its error text.
-class ReadFailure : public std::runtime_error {
+// Every field has one rule: a value of the wrong type, or outside the field's
+// range, is logged and replaced by the nearest valid value or by the field's
+// neutral value, and the rest of the record is kept. A record is only refused
+// as a whole when its text is not one JSON object (see PlayerDataJson::Read).
+class Salvage {
  public:
-  using std::runtime_error::runtime_error;
-};
+  explicit Salvage(std::vector<std::string>* repairs) : repairs_(repairs) {}
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-  throw ReadFailure(where + ": " + what);
-}
+  void Repair(const std::string& where, const std::string& what, const std::string& instead) {
+    std::string line = where + ": " + what + ", read as " + instead;
+    OVLog::WarnFormat("PlayerData: {0}", line);
+    if (repairs_ != nullptr) repairs_->push_back(std::move(line));
+  }
+
+ private:
+  std::vector<std::string>* repairs_;
+};
 
 std::string Child(const std::string& where, std::string_view name) {
   std::string path = where;
@@ -417,238 +425,398 @@ std::string Child(const std::string& where, std::string_view name) {
   return path;
 }
 
+// Shortened for log lines: a damaged record may hold megabytes in one member.
+std::string Shown(const Json& value) {
+  constexpr std::size_t kMaxShown = 80;
+  std::string text = value.dump();
+  if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
+  return text;
+}
+
+// An integer field kept within [low, high]: a number outside is clipped to
+// the nearest bound (a fraction is cut toward zero), anything that is not a
+// number reads as `neutral`.
 template <class T>
-T ReadInteger(const Json& value, const std::string& where) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint64_t>();
-    if (!std::in_range<T>(number)) Fail(where, value.dump() + " is out of range");
+T ReadInteger(const Json& value, const std::string& where, Salvage& salvage, T neutral,
+              T low = std::numeric_limits<T>::min(), T high = std::numeric_limits<T>::max()) {
+  const auto clip = [&](auto number) {
+    if (std::cmp_less(number, low)) {
+      salvage.Repair(where, Shown(value) + " is below " + std::to_string(+low), std::to_string(+low));
+      return low;
+    }
+    if (std::cmp_greater(number, high)) {
+      salvage.Repair(where, Shown(value) + " is above " + std::to_string(+high), std::to_string(+high));
+      return high;
+    }
     return static_cast<T>(number);
+  };
+  if (value.is_number_unsigned()) return clip(value.get<std::uint64_t>());
+  if (value.is_number_integer()) return clip(value.get<std::int64_t>());
+  if (value.is_number_float()) {
+    const double number = std::trunc(value.get<double>());
+    if (std::isnan(number)) {
+      salvage.Repair(where, "not a number", std::to_string(+neutral));
+      return neutral;
+    }
+    if (number < static_cast<double>(low)) return clip(std::numeric_limits<std::int64_t>::min());
+    if (number >= static_cast<double>(high)) {
+      if (number == static_cast<double>(high)) return high;
+      return clip(std::numeric_limits<std::uint64_t>::max());
+    }
+    const T whole = static_cast<T>(number);
+    if (static_cast<double>(whole) != value.get<double>()) {
+      salvage.Repair(where, Shown(value) + " is not a whole number", std::to_string(+whole));
+    }
+    return whole;
   }
-  if (value.is_number_integer()) {
-    const auto number = value.get<std::int64_t>();
-    if (!std::in_range<T>(number)) Fail(where, value.dump() + " is out of range");
-    return static_cast<T>(number);
-  }
-  Fail(where, std::string("expected an integer, found ") + value.type_name());
+  salvage.Repair(where, std::string("expected an integer, found ") + value.type_name(),
+                 std::to_string(+neutral));
+  return neutral;
 }
 
-// Any value the stored type can hold is accepted, so a record written by a
-// later version with more members still loads.
+// An enumeration stored as its number, kept within its members [low, high].
 template <class E>
-E ReadEnum(const Json& value, const std::string& where) {
-  return static_cast<E>(ReadInteger<std::underlying_type_t<E>>(value, where));
+E ReadEnum(const Json& value, const std::string& where, Salvage& salvage, E low, E high, E neutral) {
+  using U = std::underlying_type_t<E>;
+  return static_cast<E>(ReadInteger<U>(value, where, salvage, static_cast<U>(neutral), static_cast<U>(low),
+                                       static_cast<U>(high)));
 }
 
-bool ReadBool(const Json& value, const std::string& where) {
-  if (!value.is_boolean()) Fail(where, std::string("expected true or false, found ") + value.type_name());
-  return value.get<bool>();
+// An enumeration whose members are not ordered (a number outside them is not
+// near any of them): a number that is no member reads as `neutral`.
+template <class E>
+E ReadCategory(const Json& value, const std::string& where, Salvage& salvage, E low, E high, E neutral) {
+  using U = std::underlying_type_t<E>;
+  const auto number = ReadInteger<std::int64_t>(value, where, salvage, static_cast<std::int64_t>(neutral));
+  if (number < static_cast<std::int64_t>(low) || number > static_cast<std::int64_t>(high)) {
+    salvage.Repair(where, std::to_string(number) + " is not one of its values",
+                   std::to_string(+static_cast<U>(neutral)));
+    return neutral;
+  }
+  return static_cast<E>(number);
 }
 
-float ReadFloat(const Json& value, const std::string& where) {
-  if (!value.is_number()) Fail(where, std::string("expected a number, found ") + value.type_name());
+bool ReadBool(const Json& value, const std::string& where, Salvage& salvage, bool neutral) {
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_number()) {
+    const bool flag = value.get<double>() != 0.0;
+    salvage.Repair(where, Shown(value) + " is a number, not true or false", flag ? "true" : "false");
+    return flag;
+  }
+  salvage.Repair(where, std::string("expected true or false, found ") + value.type_name(),
+                 neutral ? "true" : "false");
+  return neutral;
+}
+
+float ReadFloat(const Json& value, const std::string& where, Salvage& salvage, float neutral) {
+  if (!value.is_number()) {
+    salvage.Repair(where, std::string("expected a number, found ") + value.type_name(), "its neutral value");
+    return neutral;
+  }
   // Anything that rounds to the largest float is still a float ("3.4028235e+38" is a little above it).
   constexpr double kFirstOverflow =
       static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;  // half a step above the largest
   const double number = value.get<double>();
-  if (!std::isfinite(number) || std::fabs(number) >= kFirstOverflow)
-    Fail(where, value.dump() + " is out of range");
+  if (!std::isfinite(number) || std::fabs(number) >= kFirstOverflow) {
+    salvage.Repair(where, Shown(value) + " is out of range", "its neutral value");
+    return neutral;
+  }
   return static_cast<float>(number);
 }
 
-std::string ReadString(const Json& value, const std::string& where) {
-  if (!value.is_string()) Fail(where, std::string("expected a string, found ") + value.type_name());
-  return value.get<std::string>();
+std::string ReadString(const Json& value, const std::string& where, Salvage& salvage, std::string neutral) {
+  if (value.is_string()) return value.get<std::string>();
+  salvage.Repair(where, std::string("expected a string, found ") + value.type_name(), "\"" + neutral + "\"");
+  return neutral;
 }
 
-engine::DateTime ReadDate(const Json& value, const std::string& where) {
-  const std::string text = ReadString(value, where);
-  const auto date = engine::DateTime::ParseIso8601(text);
-  if (!date) Fail(where, "\"" + text + "\" is not a date-time");
-  return *date;
+engine::DateTime ReadDate(const Json& value, const std::string& where, Salvage& salvage,
+                          engine::DateTime neutral) {
+  if (value.is_string()) {
+    if (const auto date = engine::DateTime::ParseIso8601(value.get<std::string>())) return *date;
+  }
+  salvage.Repair(where, Shown(value) + " is not a date-time", neutral.ToIso8601());
+  return neutral;
 }
 
-const Json& RequireObject(const Json& value, const std::string& where) {
-  if (!value.is_object()) Fail(where, std::string("expected an object, found ") + value.type_name());
-  return value;
-}
-
-const Json& RequireArray(const Json& value, const std::string& where) {
-  if (!value.is_array()) Fail(where, std::string("expected an array, found ") + value.type_name());
-  return value;
-}
-
-// Calls read(name, value) for every member; the readers ignore names they do not know.
+// Calls read(name, value) for every member; the readers ignore names they do
+// not know. Something that is not an object leaves the target as it is.
 template <class F>
-void ForEachMember(const Json& object, const std::string& where, F read) {
-  for (const auto& [name, value] : RequireObject(object, where).items()) read(name, value);
+bool ForEachMember(const Json& object, const std::string& where, Salvage& salvage, F read) {
+  if (!object.is_object()) {
+    salvage.Repair(where, std::string("expected an object, found ") + object.type_name(),
+                   "its neutral value");
+    return false;
+  }
+  for (const auto& [name, value] : object.items()) read(name, value);
+  return true;
 }
 
-int ParseIntKey(const std::string& key, const std::string& where) {
+// Calls read(element, path) for every element; something that is not an array reads as empty.
+template <class F>
+void ForEachElement(const Json& array, const std::string& where, Salvage& salvage, F read) {
+  if (!array.is_array()) {
+    salvage.Repair(where, std::string("expected an array, found ") + array.type_name(), "empty");
+    return;
+  }
+  for (std::size_t i = 0; i < array.size(); ++i) read(array[i], where + "[" + std::to_string(i) + "]");
+}
+
+std::optional<int> ParseIntKey(const std::string& key) {
   int number = 0;
   const char* end = key.data() + key.size();
   const auto [stop, error] = std::from_chars(key.data(), end, number);
-  if (key.empty() || error != std::errc() || stop != end) Fail(where, "key \"" + key + "\" is not an int");
+  if (key.empty() || error != std::errc() || stop != end) return std::nullopt;
   return number;
 }
 
-eAchievementType ParseTypeKey(const std::string& key, const std::string& where) {
-  const auto type = ParseAchievementType(key);
-  if (!type) Fail(where, "key \"" + key + "\" is not an eAchievementType name");
-  return *type;
-}
+std::optional<std::string> StringKey(const std::string& key) { return key; }
 
-// A dictionary from its JSON object: each key converted with toKey, each
-// value read with readValue into a freshly constructed V.
+// A dictionary from its JSON object: each key converted with toKey (an entry
+// whose key cannot be converted is dropped and logged), each value read with
+// readValue into a freshly constructed V.
 template <class K, class V, class ToKey, class ReadValue>
-OrderedDictionary<K, V> ReadDictionary(const Json& object, const std::string& where, ToKey toKey,
-                                       ReadValue readValue) {
+OrderedDictionary<K, V> ReadDictionary(const Json& object, const std::string& where, Salvage& salvage,
+                                       ToKey toKey, ReadValue readValue) {
   OrderedDictionary<K, V> result;
-  ForEachMember(object, where, [&](const std::string& key, const Json& value) {
+  ForEachMember(object, where, salvage, [&](const std::string& key, const Json& value) {
     const std::string path = Child(where, key);
+    const std::optional<K> converted = toKey(key);
+    if (!converted) {
+      salvage.Repair(path, "the key \"" + key + "\" is not valid here", "no entry");
+      return;
+    }
     V entry{};
-    readValue(entry, value, path);
-    result.insert_or_assign(toKey(key, where), std::move(entry));
+    readValue(entry, value, path, salvage);
+    result.insert_or_assign(*converted, std::move(entry));
   });
   return result;
 }
 
 template <class V, class ReadValue>
 OrderedDictionary<std::string, V> ReadStringDictionary(const Json& object, const std::string& where,
-                                                       ReadValue readValue) {
-  return ReadDictionary<std::string, V>(
-      object, where, [](const std::string& key, const std::string&) { return key; }, readValue);
+                                                       Salvage& salvage, ReadValue readValue) {
+  return ReadDictionary<std::string, V>(object, where, salvage, StringKey, readValue);
 }
 
-void ReadItemState(ItemState& item, const Json& object, const std::string& where) {
-  ForEachMember(object, where, [&](const std::string& name, const Json& value) {
-    if (name == "Count") item.Count = ReadInteger<std::int64_t>(value, Child(where, name));
+void ReadItemState(ItemState& item, const Json& object, const std::string& where, Salvage& salvage) {
+  ForEachMember(object, where, salvage, [&](const std::string& name, const Json& value) {
+    // Counts never go below 0; the money ceiling is the record owner's rule.
+    if (name == "Count") item.Count = ReadInteger<std::int64_t>(value, Child(where, name), salvage, 0, 0);
   });
 }
 
-void ReadCatBuyState(CatBuyState& state, const Json& object, const std::string& where) {
-  ForEachMember(object, where, [&](const std::string& name, const Json& value) {
+void ReadCatBuyState(CatBuyState& state, const Json& object, const std::string& where, Salvage& salvage) {
+  ForEachMember(object, where, salvage, [&](const std::string& name, const Json& value) {
     const std::string path = Child(where, name);
     if (name == "MoneyTimes") {
-      state.MoneyTimes = ReadInteger<int>(value, path);
+      state.MoneyTimes = ReadInteger<int>(value, path, salvage, 0, 0);
     } else if (name == "GemTimes") {
-      state.GemTimes = ReadInteger<int>(value, path);
+      state.GemTimes = ReadInteger<int>(value, path, salvage, 0, 0);
     } else if (name == "HaveDiscount") {
-      state.HaveDiscount = ReadBool(value, path);
+      state.HaveDiscount = ReadBool(value, path, salvage, false);
     }
   });
 }
 
-void ReadAchievementState(AchievementState& state, const Json& object, const std::string& where) {
-  ForEachMember(object, where, [&](const std::string& name, const Json& value) {
-    if (name == "RewardState") state.RewardState = ReadEnum<eAchievementState>(value, Child(where, name));
+void ReadAchievementState(AchievementState& state, const Json& object, const std::string& where,
+                          Salvage& salvage) {
+  ForEachMember(object, where, salvage, [&](const std::string& name, const Json& value) {
+    if (name == "RewardState")
+      state.RewardState = ReadEnum(value, Child(where, name), salvage, eAchievementState::Processing,
+                                   eAchievementState::Completed, eAchievementState::Processing);
   });
 }
 
-void ReadPlatformSaveState(PlatformSaveState& state, const Json& object, const std::string& where) {
-  ForEachMember(object, where, [&](const std::string& name, const Json& value) {
+void ReadPlatformSaveState(PlatformSaveState& state, const Json& object, const std::string& where,
+                           Salvage& salvage) {
+  const PlatformSaveState neutral;
+  ForEachMember(object, where, salvage, [&](const std::string& name, const Json& value) {
     const std::string path = Child(where, name);
     if (name == "PlateID") {
-      state.PlateID = ReadInteger<int>(value, path);
+      state.PlateID = ReadInteger<int>(value, path, salvage, neutral.PlateID);
     } else if (name == "ColorCode") {
-      state.ColorCode = ReadString(value, path);
+      state.ColorCode = ReadString(value, path, salvage, neutral.ColorCode);
     } else if (name == "LayerY") {
-      state.LayerY = ReadInteger<int>(value, path);
+      state.LayerY = ReadInteger<int>(value, path, salvage, neutral.LayerY);
     } else if (name == "CatID") {
-      state.CatID = ReadString(value, path);
+      state.CatID = ReadString(value, path, salvage, neutral.CatID);
     } else if (name == "EarnTimer") {
-      state.EarnTimer = ReadFloat(value, path);
+      state.EarnTimer = ReadFloat(value, path, salvage, neutral.EarnTimer);
     } else if (name == "BoxType") {
-      state.BoxType = ReadEnum<eBoxType>(value, path);
+      state.BoxType =
+          ReadCategory(value, path, salvage, eBoxType::None, eBoxType::RareTutorial, eBoxType::None);
     }
   });
 }
 
-void ReadAchievementCount(std::int64_t& count, const Json& value, const std::string& where) {
-  count = ReadInteger<std::int64_t>(value, where);
+void ReadAchievementCount(std::int64_t& count, const Json& value, const std::string& where,
+                          Salvage& salvage) {
+  count = ReadInteger<std::int64_t>(value, where, salvage, 0, 0);
 }
 
-void ReadStageData(StageData& stage, const Json& object, const std::string& where) {
-  ForEachMember(object, where, [&](const std::string& name, const Json& value) {
+std::vector<std::string> ReadStringList(const Json& value, const std::string& where, Salvage& salvage) {
+  std::vector<std::string> list;
+  ForEachElement(value, where, salvage, [&](const Json& element, const std::string& path) {
+    if (element.is_string()) {
+      list.push_back(element.get<std::string>());
+    } else {
+      salvage.Repair(path, std::string("expected a string, found ") + element.type_name(), "no entry");
+    }
+  });
+  return list;
+}
+
+void ReadStageData(StageData& stage, const Json& object, const std::string& where, Salvage& salvage) {
+  const StageData neutral;
+  ForEachMember(object, where, salvage, [&](const std::string& name, const Json& value) {
     const std::string path = Child(where, name);
     if (name == "Level") {
-      stage.Level = ReadInteger<int>(value, path);
+      stage.Level = ReadInteger<int>(value, path, salvage, neutral.Level, 1);
     } else if (name == "Exp") {
-      stage.Exp = ReadInteger<int>(value, path);
+      stage.Exp = ReadInteger<int>(value, path, salvage, neutral.Exp, 0);
     } else if (name == "LeaveStageTime") {
-      stage.LeaveStageTime = ReadDate(value, path);
+      stage.LeaveStageTime = ReadDate(value, path, salvage, neutral.LeaveStageTime);
     } else if (name == "SpeedUpEndTime") {
-      stage.SpeedUpEndTime = ReadDate(value, path);
+      stage.SpeedUpEndTime = ReadDate(value, path, salvage, neutral.SpeedUpEndTime);
     } else if (name == "Profit5XEndTime") {
-      stage.Profit5XEndTime = ReadDate(value, path);
+      stage.Profit5XEndTime = ReadDate(value, path, salvage, neutral.Profit5XEndTime);
     } else if (name == "GiftTargetTime") {
-      stage.GiftTargetTime = ReadDate(value, path);
+      stage.GiftTargetTime = ReadDate(value, path, salvage, neutral.GiftTargetTime);
     } else if (name == "FreeGachaTargetTime") {
-      stage.FreeGachaTargetTime = ReadDate(value, path);
+      stage.FreeGachaTargetTime = ReadDate(value, path, salvage, neutral.FreeGachaTargetTime);
     } else if (name == "IsDoAdsGacha") {
-      stage.IsDoAdsGacha = ReadBool(value, path);
+      stage.IsDoAdsGacha = ReadBool(value, path, salvage, neutral.IsDoAdsGacha);
     } else if (name == "CatHave") {
-      std::vector<std::string> cats;
-      for (const auto& cat : RequireArray(value, path)) cats.push_back(ReadString(cat, path));
-      stage.CatHave = std::move(cats);
+      stage.CatHave = ReadStringList(value, path, salvage);
     } else if (name == "MaxCat") {
-      stage.MaxCat = ReadString(value, path);
+      stage.MaxCat = ReadString(value, path, salvage, neutral.MaxCat);
     } else if (name == "CatBuyStates") {
-      stage.CatBuyStates = ReadStringDictionary<CatBuyState>(value, path, ReadCatBuyState);
+      stage.CatBuyStates = ReadStringDictionary<CatBuyState>(value, path, salvage, ReadCatBuyState);
     } else if (name == "AchievementRecords") {
-      stage.AchievementRecords =
-          ReadDictionary<eAchievementType, std::int64_t>(value, path, ParseTypeKey, ReadAchievementCount);
+      stage.AchievementRecords = ReadDictionary<eAchievementType, std::int64_t>(
+          value, path, salvage, ParseAchievementType, ReadAchievementCount);
     } else if (name == "AchievementNowStates") {
-      stage.AchievementNowStates = ReadStringDictionary<AchievementState>(value, path, ReadAchievementState);
+      stage.AchievementNowStates =
+          ReadStringDictionary<AchievementState>(value, path, salvage, ReadAchievementState);
     } else if (name == "PlatformSaveState") {
-      stage.PlatformSaveState = ReadStringDictionary<PlatformSaveState>(value, path, ReadPlatformSaveState);
+      stage.PlatformSaveState =
+          ReadStringDictionary<PlatformSaveState>(value, path, salvage, ReadPlatformSaveState);
     }
   });
 }
 
-void ReadPlayerData(PlayerData& data, const Json& object) {
-  const std::string root;
-  ForEachMember(object, "record", [&](const std::string& name, const Json& value) {
-    const std::string path = Child(root, name);
+// The highest day of the daily login reward and the last state of the starter pack.
+constexpr int kMaxLoginDays = 10;
+constexpr std::uint8_t kLastNoobPackState = 3;
+
+void ReadPlayerData(PlayerData& data, const Json& object, Salvage& salvage) {
+  const PlayerData neutral;
+  ForEachMember(object, "record", salvage, [&](const std::string& path, const Json& value) {
+    const std::string& name = path;
     if (name == "AppVersion") {
-      data.AppVersion = ReadString(value, path);
+      data.AppVersion = ReadString(value, path, salvage, neutral.AppVersion);
     } else if (name == "NotFirstLogin") {
-      data.NotFirstLogin = ReadBool(value, path);
+      data.NotFirstLogin = ReadBool(value, path, salvage, neutral.NotFirstLogin);
     } else if (name == "LogGameAddition") {
-      data.LogGameAddition = ReadBool(value, path);
+      data.LogGameAddition = ReadBool(value, path, salvage, neutral.LogGameAddition);
     } else if (name == "CloseAppTime") {
-      data.CloseAppTime = ReadDate(value, path);
+      data.CloseAppTime = ReadDate(value, path, salvage, neutral.CloseAppTime);
     } else if (name == "Tommorow") {
-      data.Tommorow = ReadDate(value, path);
+      data.Tommorow = ReadDate(value, path, salvage, neutral.Tommorow);
     } else if (name == "TodayUseWheelTimes") {
-      data.TodayUseWheelTimes = ReadInteger<std::uint8_t>(value, path);
+      data.TodayUseWheelTimes = ReadInteger<std::uint8_t>(value, path, salvage, 0);
     } else if (name == "TodayUseNewWheelTimes") {
-      data.TodayUseNewWheelTimes = ReadInteger<std::uint8_t>(value, path);
+      data.TodayUseNewWheelTimes = ReadInteger<std::uint8_t>(value, path, salvage, 0);
     } else if (name == "RecordGetWheelRewardIndexes") {
       std::vector<int> indexes;
-      for (const auto& index : RequireArray(value, path)) indexes.push_back(ReadInteger<int>(index, path));
+      ForEachElement(value, path, salvage, [&](const Json& element, const std::string& at) {
+        const int index = ReadInteger<int>(element, at, salvage, -1);
+        if (index >= 0 && std::find(indexes.begin(), indexes.end(), index) == indexes.end()) {
+          indexes.push_back(index);
+        } else {
+          salvage.Repair(at, Shown(element) + " is no new reward index", "no entry");
+        }
+      });
       data.RecordGetWheelRewardIndexes = std::move(indexes);
     } else if (name == "DailyWheelSaveGift") {
-      data.DailyWheelSaveGift = ReadEnum<DailyWheelSaveGift>(value, path);
+      data.DailyWheelSaveGift = ReadCategory(value, path, salvage, DailyWheelSaveGift::None,
+                                             DailyWheelSaveGift::Gem50, DailyWheelSaveGift::None);
     } else if (name == "DailyWheelSaveGiftNew") {
-      data.DailyWheelSaveGiftNew = ReadEnum<DailyWheelSaveGift>(value, path);
+      data.DailyWheelSaveGiftNew = ReadCategory(value, path, salvage, DailyWheelSaveGift::None,
+                                                DailyWheelSaveGift::Gem50, DailyWheelSaveGift::None);
     } else if (name == "IsTodayGetDaily") {
-      data.IsTodayGetDaily = ReadBool(value, path);
+      data.IsTodayGetDaily = ReadBool(value, path, salvage, neutral.IsTodayGetDaily);
     } else if (name == "LoginDays") {
-      data.LoginDays = ReadInteger<int>(value, path);
+      data.LoginDays = ReadInteger<int>(value, path, salvage, 0, 0, kMaxLoginDays);
     } else if (name == "TiroStep") {
-      data.TiroStep = ReadEnum<eTutorialStep>(value, path);
+      data.TiroStep = ReadEnum(value, path, salvage, eTutorialStep::None, eTutorialStep::Finished_T2,
+                               eTutorialStep::None);
     } else if (name == "FeatureTip") {
-      data.FeatureTip = ReadEnum<eFeatureTip>(value, path);
+      const int known = 2 * static_cast<int>(eFeatureTip::CatLv8) - 1;  // every bit up to the last tip
+      const int tips = ReadInteger<int>(value, path, salvage, 0);
+      if ((tips & ~known) != 0)
+        salvage.Repair(path, std::to_string(tips) + " holds unknown tips", std::to_string(tips & known));
+      data.FeatureTip = static_cast<eFeatureTip>(tips & known);
     } else if (name == "StageDatas") {
-      data.StageDatas = ReadDictionary<int, StageData>(value, path, ParseIntKey, ReadStageData);
+      data.StageDatas = ReadDictionary<int, StageData>(value, path, salvage, ParseIntKey, ReadStageData);
     } else if (name == "Items") {
-      data.Items = ReadStringDictionary<ItemState>(value, path, ReadItemState);
+      data.Items = ReadStringDictionary<ItemState>(value, path, salvage, ReadItemState);
     } else if (name == "BuyNoobPackState") {
-      data.BuyNoobPackState = ReadInteger<std::uint8_t>(value, path);
+      data.BuyNoobPackState = ReadInteger<std::uint8_t>(value, path, salvage, 0, 0, kLastNoobPackState);
     } else if (name == "NoobPackEndTime") {
-      data.NoobPackEndTime = ReadDate(value, path);
+      data.NoobPackEndTime = ReadDate(value, path, salvage, neutral.NoobPackEndTime);
     }
   });
+}
+
+// The text with the bare words NaN, Infinity and -Infinity (outside strings)
+// replaced by null; nothing when it holds none.
+// Follows a JSON text character by character and says which characters
+// belong to strings (their quotes included), escapes and all.
+class StringScanner {
+ public:
+  bool InString(char c) {
+    if (inString_) {
+      if (escaped_) {
+        escaped_ = false;
+      } else if (c == '\\') {
+        escaped_ = true;
+      } else if (c == '"') {
+        inString_ = false;
+      }
+      return true;
+    }
+    inString_ = c == '"';
+    return inString_;
+  }
+
+ private:
+  bool inString_ = false;
+  bool escaped_ = false;
+};
+
+std::optional<std::string> WithoutNonNumbers(std::string_view text) {
+  std::string out;
+  bool found = false;
+  StringScanner scanner;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    bool replaced = false;
+    if (!scanner.InString(c)) {
+      for (const std::string_view word :
+           {std::string_view("-Infinity"), std::string_view("Infinity"), std::string_view("NaN")}) {
+        if (text.substr(i, word.size()) != word) continue;
+        out += "null";
+        i += word.size() - 1;
+        replaced = found = true;
+        break;
+      }
+    }
+    if (!replaced) out += c;
+  }
+  if (!found) return std::nullopt;
+  return out;
 }
 
 }  // namespace
@@ -695,21 +863,11 @@ bool PlayerDataJson::CheckShape(std::string_view text, std::string& error) {
     return false;
   }
   int depth = 0;
-  bool inString = false;
-  bool escaped = false;
+  StringScanner scanner;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
+    if (scanner.InString(c)) continue;
+    if (c == '[' || c == '{') {
       if (++depth > MaxDepth) {
         error = "the text nests deeper than " + std::to_string(MaxDepth) + " levels (at byte " +
                 std::to_string(i) + ")";
@@ -723,8 +881,21 @@ bool PlayerDataJson::CheckShape(std::string_view text, std::string& error) {
 }
 
 std::optional<PlayerData> PlayerDataJson::Read(std::string_view text, std::string& error) {
+  return Read(text, error, nullptr);
+}
+
+std::optional<PlayerData> PlayerDataJson::Read(std::string_view text, std::string& error,
+                                               std::vector<std::string>* repairs) {
   if (!CheckShape(text, error)) return std::nullopt;
-  const Json document = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  Json document = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (document.is_discarded()) {
+    // Writers in other languages put NaN and Infinity where JSON has no word
+    // for them; read as null, they fall to their fields' neutral values.
+    if (const auto mended = WithoutNonNumbers(text)) {
+      document = Json::parse(mended->begin(), mended->end(), nullptr, /*allow_exceptions=*/false);
+      if (!document.is_discarded()) OVLog::Warn("PlayerData: NaN or Infinity in the record read as null");
+    }
+  }
   if (document.is_discarded()) {
     error = text.empty() ? "the text is empty" : "the text is not well-formed JSON";
     return std::nullopt;
@@ -734,13 +905,11 @@ std::optional<PlayerData> PlayerDataJson::Read(std::string_view text, std::strin
     return std::nullopt;
   }
   PlayerData data;
+  Salvage salvage(repairs);
   try {
-    ReadPlayerData(data, document);
-  } catch (const ReadFailure& failure) {
-    error = failure.what();
-    return std::nullopt;
+    ReadPlayerData(data, document, salvage);
   } catch (const nlohmann::json::exception& failure) {
-    // The checks above leave nothing for the library to refuse; kept so that no text can escape as a crash.
+    // The readers check every type first; kept so that no text can escape as a crash.
     error = failure.what();
     return std::nullopt;
   }

@@ -11,13 +11,15 @@
 // - dictionaries as objects in their insertion order; integer keys as their
 //   decimal text, eAchievementType keys as the member's name.
 //
-// Reading is strict about what it understands and lenient about the rest:
-// unknown members are ignored and missing members keep the values the
-// constructors give, but a member of the wrong type, a number outside its
-// field's range (300 for an 8-bit count, 2^40 for an int), an unknown
-// enumeration name used as a key, a bad date, or text that is not one JSON
-// object fails the whole record, so the loader can fall back to the backup
-// slot instead of starting from half a record.
+// Reading keeps every part of a record it can: unknown members are ignored,
+// missing members keep the values the constructors give, and every field has
+// one rule: a value of the wrong type or outside the field's range (300 for an
+// 8-bit count, -5 coins, 1e300 for a 64-bit count, a tutorial step that does
+// not exist, a date that cannot be read, a stage key "xyz") is logged and
+// replaced by the nearest valid value or the field's neutral value, and the
+// rest of the record is kept. Players read a reset as the loss of everything,
+// so a record is refused as a whole only when its text is not one JSON
+// object; the loader then falls back to the backup slot.
 //
 // Texts larger than MaxTextBytes or nested deeper than MaxDepth are refused
 // before they reach the JSON library, whose document handling is recursive.
@@ -69,6 +71,9 @@ class PlayerDataJson {
   // The record the text holds; nothing, with the reason in `error`, when the
   // text is not a readable record (see the class comment).
   static std::optional<PlayerData> Read(std::string_view text, std::string& error);
+  // The same, with one line per repaired field added to `repairs` (when given).
+  static std::optional<PlayerData> Read(std::string_view text, std::string& error,
+                                        std::vector<std::string>* repairs);
 
   // The cheap check Read makes first: size within MaxTextBytes and brackets
   // (outside strings) nested at most MaxDepth deep.

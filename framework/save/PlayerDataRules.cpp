@@ -15,6 +15,7 @@ PlayerDataRules::~PlayerDataRules() = default;
 
 bool PlayerDataRules::IsOnlyItem(const std::string& /*id*/) { return false; }
 std::int64_t PlayerDataRules::MaxMoney() { return std::numeric_limits<std::int64_t>::max(); }
+int PlayerDataRules::MaxLevel() { return std::numeric_limits<int>::max(); }
 double PlayerDataRules::SpeedUpLimitSecond() { return kDefaultSpeedUpLimitSecond; }
 double PlayerDataRules::CatCost(const std::string& /*id*/) { return 0.0; }
 int PlayerDataRules::CatLevel(const std::string& /*id*/) { return 0; }

@@ -26,6 +26,8 @@ class PlayerDataRules {
   virtual bool IsOnlyItem(const std::string& id);
   // The value table's `MaxMoney`: no item count may pass it.
   virtual std::int64_t MaxMoney();
+  // The highest player level the level table leads to.
+  virtual int MaxLevel();
   // The value table's `SpeedUpLimitSecond`: how far ahead of now a boost may end.
   virtual double SpeedUpLimitSecond();
   // The cat table's `Cost` and `Level` of a cat id.

@@ -54,6 +54,56 @@ void PlayerDataSystem::Load() {
   data_ = master_->Load();
   loadFailedNotice_ = master_->LoadFailed();
   loadFailedMessage_ = master_->LoadFailedReport();
+  // A new record's creation time is no save: only a loaded record has a last save.
+  lastSaveAtLoad_ = master_->LoadedNew() ? std::nullopt : std::optional(data_.CloseAppTime);
+  KeepWithinRules();
+  KeepBoostsWhenTheClockWentBack();
+}
+
+void PlayerDataSystem::KeepBoostsWhenTheClockWentBack() {
+  if (!lastSaveAtLoad_) return;
+  const engine::DateTime now = engine::GameClock().Now();
+  const engine::DateTime saved = *lastSaveAtLoad_;
+  if (!(now < saved)) return;
+  // The clock stands before the last save: what was left of a boost then is
+  // all that is left now, however far the clock went back.
+  for (auto& [stage, stageData] : data_.StageDatas) {
+    for (engine::DateTime* end : {&stageData.SpeedUpEndTime, &stageData.Profit5XEndTime}) {
+      const engine::TimeSpan left = *end > saved ? *end - saved : engine::TimeSpan(0);
+      const engine::DateTime kept = now.Add(left);
+      if (kept < *end) {
+        OVLog::InfoFormat(
+            "PlayerData: the clock went back before the last save; a boost of stage {0} keeps "
+            "{1} s left",
+            stage, static_cast<std::int64_t>(left.TotalSeconds()));
+        *end = kept;
+      }
+    }
+  }
+}
+
+engine::DateTime PlayerDataSystem::AbsenceStart() {
+  const engine::DateTime leave = GetLeaveStageTime();
+  return lastSaveAtLoad_ && *lastSaveAtLoad_ > leave ? *lastSaveAtLoad_ : leave;
+}
+
+void PlayerDataSystem::KeepWithinRules() {
+  // The record's reader keeps each field within its own range; the ceilings
+  // that come from the content tables are applied here.
+  const std::int64_t maxMoney = std::max<std::int64_t>(rules_->MaxMoney(), 0);
+  for (auto& [id, item] : data_.Items) {
+    if (item.Count <= maxMoney) continue;
+    OVLog::WarnFormat("PlayerData: Items.{0}.Count {1} is above the ceiling, read as {2}", id, item.Count,
+                      maxMoney);
+    item.Count = maxMoney;
+  }
+  const int maxLevel = std::max(rules_->MaxLevel(), 1);
+  for (auto& [stage, stageData] : data_.StageDatas) {
+    if (stageData.Level <= maxLevel) continue;
+    OVLog::WarnFormat("PlayerData: StageDatas.{0}.Level {1} is above the highest level, read as {2}", stage,
+                      stageData.Level, maxLevel);
+    stageData.Level = maxLevel;
+  }
 }
 
 void PlayerDataSystem::Save() {
@@ -63,6 +113,9 @@ void PlayerDataSystem::Save() {
     OVLog::Warn("PlayerDataSystem: Save() before Initialize() is ignored");
     return;
   }
+  // The moment of the last save: after a crash the player was playing until
+  // then, so an absence starts no earlier (and a clock set back is noticed).
+  data_.CloseAppTime = engine::GameClock().Now();
   master_->Save(data_);
 }
 
@@ -192,12 +245,26 @@ void PlayerDataSystem::SetItemCount(std::string_view id, std::int64_t count) {
   Save();
 }
 
+std::int64_t PlayerDataSystem::AddCapped(std::int64_t count, std::int64_t add, std::int64_t max) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(count, add, &sum)) sum = add > 0 ? std::numeric_limits<std::int64_t>::max() : 0;
+  return std::clamp<std::int64_t>(sum, 0, std::max<std::int64_t>(max, 0));
+}
+
 void PlayerDataSystem::AddItemCount(std::string_view id, std::int64_t add) {
   ItemState& item = Item(id);
   if (rules_->IsOnlyItem(std::string(id)) && item.Count > 0) return;
-  std::int64_t sum = 0;
-  // Past MaxMoney the addition is dropped, not clipped; an int64 overflow is past it too.
-  if (__builtin_add_overflow(item.Count, add, &sum) || sum > rules_->MaxMoney()) return;
+  const std::int64_t max = rules_->MaxMoney();
+  // Coins and gems are never dropped: a sum past the ceiling stops at it.
+  const std::int64_t sum = AddCapped(item.Count, add, max);
+  if (add < 0) {
+    OVLog::WarnFormat(
+        "PlayerDataSystem: AddItemCount(\"{0}\", {1}) has a negative amount; the count goes from {2} to {3}",
+        id, add, item.Count, sum);
+  } else if (sum == max && item.Count >= 0 && sum - item.Count < add) {
+    OVLog::InfoFormat("PlayerDataSystem: item \"{0}\" stops at the ceiling of {1}", id, max);
+  }
+  if (sum == item.Count) return;
   item.Count = sum;
   Save();
 }
@@ -205,9 +272,24 @@ void PlayerDataSystem::AddItemCount(std::string_view id, std::int64_t add) {
 void PlayerDataSystem::MinusItemCount(std::string_view id, std::int64_t minus) {
   ItemState& item = Item(id);
   if (rules_->IsOnlyItem(std::string(id))) return;
-  std::int64_t rest = 0;
-  if (__builtin_sub_overflow(item.Count, minus, &rest) || rest < 0) return;
-  item.Count = rest;
+  if (minus < 0) {
+    // Taking away a negative amount would add; it is clamped like an addition and logged.
+    const std::int64_t rest = AddCapped(
+        item.Count,
+        minus == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -minus,
+        rules_->MaxMoney());
+    OVLog::WarnFormat(
+        "PlayerDataSystem: MinusItemCount(\"{0}\", {1}) has a negative amount; the count goes from {2} to "
+        "{3}",
+        id, minus, item.Count, rest);
+    if (rest == item.Count) return;
+    item.Count = rest;
+    Save();
+    return;
+  }
+  // A count that does not cover the amount is left alone: the price was not paid.
+  if (minus > item.Count) return;
+  item.Count -= minus;
   Save();
 }
 
@@ -280,15 +362,23 @@ std::string PlayerDataSystem::Vector2ToStringKey(engine::Vector2 position) {
   return FloatKeyText(position.x) + "_" + FloatKeyText(position.y);
 }
 
-engine::Vector2 PlayerDataSystem::StringKeyToVector2(std::string_view key) {
+std::optional<engine::Vector2> PlayerDataSystem::ParseStringKey(std::string_view key) {
   const auto split = key.find('_');
-  if (split != std::string_view::npos) {
-    const std::string_view x = key.substr(0, split);
-    std::string_view y = key.substr(split + 1);
-    y = y.substr(0, y.find('_'));
-    engine::Vector2 position;
-    if (ParseKeyFloat(x, position.x) && ParseKeyFloat(y, position.y)) return position;
-  }
+  if (split == std::string_view::npos) return std::nullopt;
+  const std::string_view x = key.substr(0, split);
+  std::string_view y = key.substr(split + 1);
+  y = y.substr(0, y.find('_'));
+  engine::Vector2 position;
+  if (!ParseKeyFloat(x, position.x) || !ParseKeyFloat(y, position.y)) return std::nullopt;
+  // Positions are grid places; whatever lies outside this is damage, and far
+  // outside it would overflow every conversion to a whole grid place.
+  const auto onGrid = [](float v) { return std::isfinite(v) && std::fabs(v) <= MaxKeyCoordinate; };
+  if (!onGrid(position.x) || !onGrid(position.y)) return std::nullopt;
+  return position;
+}
+
+engine::Vector2 PlayerDataSystem::StringKeyToVector2(std::string_view key) {
+  if (const auto position = ParseStringKey(key)) return *position;
   OVLog::WarnFormat("PlayerDataSystem: \"{0}\" is not a platform key, using (0, 0)", key);
   return {};
 }

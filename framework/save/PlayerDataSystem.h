@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,12 +68,18 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
   const std::string& LoadFailedMessage() const { return loadFailedMessage_; }
   void ClearLoadFailedNotice() { loadFailedNotice_ = false; }
 
+  // True while saves cannot reach the disk (a full disk, a folder without
+  // write permission). Play goes on with the record in memory and every save
+  // tries again; the main screen tells the player.
+  bool SavingFails() const { return master_ && master_->StorageFailing(); }
+
   // The whole record, read-only.
   const PlayerData& Record() const { return data_; }
 
   // ---- whole-record fields (none of these saves by itself)
   const std::string& GetAppVersion() const { return data_.AppVersion; }
   void SetAppVersion(std::string version) { data_.AppVersion = std::move(version); }
+  // The moment of the record's last save (every Save() stamps it).
   engine::DateTime GetCloseAppTime() const { return data_.CloseAppTime; }
   void SetCloseAppTime(engine::DateTime time) { data_.CloseAppTime = time; }
   engine::DateTime GetTommorow() const { return data_.Tommorow; }
@@ -133,6 +140,10 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
   void SetBuyGem(std::int64_t gems);
 
   engine::DateTime GetLeaveStageTime() { return PlayerNowData().LeaveStageTime; }
+  // When the player's time away began: LeaveStageTime, or the last save of
+  // the loaded record when that came later (the process was killed after the
+  // last pause, so the player was playing until then).
+  engine::DateTime AbsenceStart();
   void SetLeaveStageTime(engine::DateTime time) { PlayerNowData().LeaveStageTime = time; }
   // Boost ends lie at most the rules' SpeedUpLimitSecond after now; a later
   // time is stored as now plus the limit.
@@ -167,12 +178,16 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
   std::int64_t GetItemCount(std::string_view id);
   // Sets the count and saves.
   void SetItemCount(std::string_view id, std::int64_t count);
-  // Adds and saves, unless the item is a one-off item already owned or the
-  // sum would pass the rules' MaxMoney (then nothing changes at all).
+  // Adds and saves, unless the item is a one-off item already owned. A sum
+  // past the rules' MaxMoney stops at it (coins and gems are never dropped);
+  // a negative amount is logged and the count kept within 0 and MaxMoney.
   void AddItemCount(std::string_view id, std::int64_t add);
   // Takes away and saves, unless the item is a one-off item or the count
-  // would go below 0 (then nothing changes at all).
+  // does not cover the amount (then nothing changes at all). A negative
+  // amount is logged and added as AddItemCount would, within MaxMoney.
   void MinusItemCount(std::string_view id, std::int64_t minus);
+  // count + add kept within 0 and max, without overflowing.
+  static std::int64_t AddCapped(std::int64_t count, std::int64_t add, std::int64_t max);
 
   int GetMaxAwayLevel() { return CheckStateLevel(MaxAwayItemID); }
   int GetBoxTimeLevel() { return CheckStateLevel(BoxTimeItemID); }
@@ -214,12 +229,19 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
   static std::string Vector2ToStringKey(engine::Vector2 position);
   // The first two "_"-separated parts as floats; (0, 0) with a log line for a bad key.
   static engine::Vector2 StringKeyToVector2(std::string_view key);
+  // The same, nothing for a key that is not two finite numbers within MaxKeyCoordinate.
+  static std::optional<engine::Vector2> ParseStringKey(std::string_view key);
+  static constexpr float MaxKeyCoordinate = 1.0e8f;
 
  private:
   static constexpr int kMaxLoginDays = 10;
   static constexpr std::uint8_t kNewWheelSpinsPerDay = 12;
 
   void Load();
+  // Clips what the content tables limit: item counts to MaxMoney, levels to the highest level.
+  void KeepWithinRules();
+  // Boosts never gain time because the clock was set back before the last save.
+  void KeepBoostsWhenTheClockWentBack();
   // FeatureTip's own setter: changes memory only.
   void SetFeatureTip(eFeatureTip tips) { data_.FeatureTip = tips; }
   ItemState& Item(std::string_view id);
@@ -228,6 +250,8 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
   PlayerData data_;
   std::unique_ptr<SLMaster> master_;
   std::shared_ptr<PlayerDataRules> rules_;
+  // CloseAppTime as loaded: the moment of the last save before this run.
+  std::optional<engine::DateTime> lastSaveAtLoad_;
   bool loadFailedNotice_ = false;
   std::string loadFailedMessage_;
 };

@@ -44,16 +44,13 @@ PlayerData RootMaster::LoadRoot() {
   if (!store.HasKey(SaveKey1) && !store.HasKey(SaveKey2)) return NewData();
 
   const std::string_view primary = UseKey();
-  std::string error;
-  if (auto data = ParseSlot("Load Root ", primary, ReadKey(primary, error), error)) return std::move(*data);
-  OVLog::ErrorFormat("Save slot {0} is unreadable: {1}", primary, error);
-
   const std::string_view backup = UseKeyBackup();
-  error.clear();
-  if (auto data = ParseSlot("Load Root Backup ", backup, ReadKey(backup, error), error)) {
-    return std::move(*data);
-  }
-  OVLog::ErrorFormat("Save slot {0} is unreadable: {1}", backup, error);
+  auto data = ChooseSlot(primary, backup, [&](bool isBackup, std::size_t& repairs, std::string& error) {
+    const std::string_view key = isBackup ? backup : primary;
+    return ParseSlot(isBackup ? "Load Root Backup " : "Load Root ", key, ReadKey(key, error), error,
+                     &repairs);
+  });
+  if (data) return std::move(*data);
 
   ReportLoadFailure(SetAsideUnreadable());
   return NewData();
@@ -69,7 +66,7 @@ std::vector<std::string> RootMaster::SetAsideUnreadable() {
     store.SetString(aside, store.GetString(key));
     keptAs.push_back(std::move(aside));
   }
-  // On disk before the game goes on and could overwrite the slots.
+  // On disk before the game goes on and could overwrite the slots (when the disk takes it).
   store.Save();
   return keptAs;
 }
@@ -89,6 +86,8 @@ bool RootMaster::SaveRoot(const PlayerData& data) {
   SwapSlots();
   return true;
 }
+
+bool RootMaster::StorageFailing() const { return engine::Preferences().SaveFailing(); }
 
 void RootMaster::DeleteSave() {
   engine::PreferenceStore& store = engine::Preferences();

@@ -20,6 +20,8 @@ class RootMaster : public SLMaster {
   PlayerData Load() override { return LoadRoot(); }
   bool Save(const PlayerData& data) override { return SaveRoot(data); }
   void DeleteSave() override;
+  // The preference store cannot write its file (a full disk, no permission).
+  bool StorageFailing() const override;
 
   // The primary and the backup key, as the flag says right now.
   std::string_view UseKey() const;

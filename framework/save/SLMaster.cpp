@@ -28,6 +28,7 @@ std::unique_ptr<SLMaster> SLMaster::GetSLMaster() {
 PlayerData SLMaster::NewData() {
   OVLog::Debug("New Game");
   PlayerPrefsSystem::SetIsNewData(true);
+  loadedNew_ = true;
   PlayerData data;
   for (const auto& id : defaultItems) data.Items[id].Count = 1;
   return data;
@@ -35,11 +36,22 @@ PlayerData SLMaster::NewData() {
 
 void SLMaster::BeginLoad() {
   loadFailed_ = false;
+  loadedNew_ = false;
   loadFailedReport_.clear();
 }
 
+void SLMaster::LogUnreadable(std::string_view slot, bool readInPart, std::size_t repairs,
+                             const std::string& error) {
+  if (readInPart) {
+    OVLog::ErrorFormat("Save slot {0} is unreadable in part: {1} field(s) were repaired", slot, repairs);
+  } else {
+    OVLog::ErrorFormat("Save slot {0} is unreadable: {1}", slot, error);
+  }
+}
+
 std::optional<PlayerData> SLMaster::ParseSlot(std::string_view logPrefix, std::string_view slot,
-                                              const std::optional<std::string>& text, std::string& error) {
+                                              const std::optional<std::string>& text, std::string& error,
+                                              std::size_t* repairs) {
   OVLog::Debug(std::string(logPrefix) + std::string(slot));
   if (!text) return std::nullopt;  // error already says why
   if (text->size() > MaxLoggedTextBytes) {
@@ -47,7 +59,10 @@ std::optional<PlayerData> SLMaster::ParseSlot(std::string_view logPrefix, std::s
   } else {
     OVLog::Debug(*text);
   }
-  return PlayerDataJson::Read(*text, error);
+  std::vector<std::string> repaired;
+  auto data = PlayerDataJson::Read(*text, error, &repaired);
+  if (repairs != nullptr) *repairs = repaired.size();
+  return data;
 }
 
 void SLMaster::ReportLoadFailure(const std::vector<std::string>& keptAs) {

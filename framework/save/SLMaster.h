@@ -56,12 +56,17 @@ class SLMaster {
   virtual bool Save(const PlayerData& data) = 0;
   // Removes both slots and stops further saves in this run.
   virtual void DeleteSave() = 0;
+  // True while saves do not reach the disk; the game goes on with the record
+  // in memory and keeps saving, and the player is told.
+  virtual bool StorageFailing() const { return false; }
 
   // True when the last Load found saved texts but could read neither; they
   // were set aside and a new record was returned. LoadFailedReport() says
   // where the texts were kept.
   bool LoadFailed() const { return loadFailed_; }
   const std::string& LoadFailedReport() const { return loadFailedReport_; }
+  // The last Load returned a new record (no save, or none readable).
+  bool LoadedNew() const { return loadedNew_; }
 
   // A new file strategy when file saves are switched on, else a new preference strategy.
   static std::unique_ptr<SLMaster> GetSLMaster();
@@ -78,7 +83,17 @@ class SLMaster {
   // text; nothing, with the reason in `error`, when there is no text or it
   // does not hold a record.
   static std::optional<PlayerData> ParseSlot(std::string_view logPrefix, std::string_view slot,
-                                             const std::optional<std::string>& text, std::string& error);
+                                             const std::optional<std::string>& text, std::string& error,
+                                             std::size_t* repairs = nullptr);
+  // The record of the two slots: the primary's when it reads whole; else the
+  // backup's when that reads whole; else whichever reads at all with its
+  // fields repaired, the primary first. `read(isBackup, repairs, error)` reads one slot.
+  template <class ReadSlot>
+  static std::optional<PlayerData> ChooseSlot(std::string_view primary, std::string_view backup,
+                                              ReadSlot read);
+  // Logs why a slot was not taken as it stands.
+  static void LogUnreadable(std::string_view slot, bool readInPart, std::size_t repairs,
+                            const std::string& error);
   // Records that neither slot could be read and where their texts were kept.
   void ReportLoadFailure(const std::vector<std::string>& keptAs);
   // The game clock's now as "yyyyMMddHHmmss", for the names of set-aside copies.
@@ -88,7 +103,24 @@ class SLMaster {
 
  private:
   bool loadFailed_ = false;
+  bool loadedNew_ = false;
   std::string loadFailedReport_;
 
   static inline bool useFileSaves_ = false;
 };
+
+template <class ReadSlot>
+std::optional<PlayerData> SLMaster::ChooseSlot(std::string_view primary, std::string_view backup,
+                                               ReadSlot read) {
+  std::string error;
+  std::size_t repairs = 0;
+  std::optional<PlayerData> first = read(false, repairs, error);
+  if (first && repairs == 0) return first;
+  LogUnreadable(primary, first.has_value(), repairs, error);
+  error.clear();
+  std::size_t backupRepairs = 0;
+  std::optional<PlayerData> second = read(true, backupRepairs, error);
+  if (second && (backupRepairs == 0 || !first)) return second;
+  if (!second) LogUnreadable(backup, false, 0, error);
+  return first;
+}

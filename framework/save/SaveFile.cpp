@@ -45,7 +45,9 @@ std::filesystem::path SaveFile::TemporaryFor(const std::filesystem::path& file) 
 }
 
 std::optional<std::string> SaveFile::Read(const std::filesystem::path& file, std::string& error) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a FIFO in place of the file would otherwise hang here until
+  // someone writes to it. Only regular files are read (checked below).
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     error = Describe("opening", file, errno);
     return std::nullopt;
@@ -62,6 +64,7 @@ std::optional<std::string> SaveFile::Read(const std::filesystem::path& file, std
     error = file.string() + " is not a regular file";
     return std::nullopt;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string text;
   char buffer[64 * 1024];
   while (true) {

@@ -15,6 +15,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/time/VirtualClock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -165,6 +166,12 @@ bool AutomationDriver::RunEnded() const {
 
 bool AutomationDriver::Step() {
   if (RunEnded()) return false;
+  if (engine_.IsPaused()) {
+    // A paused app on a phone runs no frames (no play, no income); only the clock goes on.
+    if (engine::VirtualClock* clock = engine_.virtualClock())
+      clock->JumpForward(engine::TimeSpan::FromSeconds(1.0 / engine::Time::targetFrameRate()));
+    return true;
+  }
   // A scripted run is headless; it keeps the window's pace only when asked to (--realtime).
   if (engine_.IsHeadless()) engine::FramePacer::Headless().Pace(engine::Time::targetFrameRate());
   engine_.RunFrame();
@@ -185,6 +192,13 @@ CommandOutcome AutomationDriver::Frames(std::int64_t frames) {
 }
 
 CommandOutcome AutomationDriver::WaitSeconds(double seconds) {
+  if (engine_.IsPaused()) {
+    // No frames run while paused, so no game time passes: the clock alone moves on.
+    if (RunEnded()) return Ended("wait");
+    if (engine::VirtualClock* clock = engine_.virtualClock())
+      clock->JumpForward(engine::TimeSpan::FromSeconds(seconds));
+    return CommandOutcome::Success();
+  }
   const double start = engine::Time::time();
   const auto normal = static_cast<std::int64_t>(std::ceil(seconds * engine::Time::targetFrameRate()));
   const std::int64_t cap = std::max(normal * kWaitCapFactor, kMinimumWaitCap);

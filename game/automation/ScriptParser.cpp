@@ -184,6 +184,13 @@ constexpr std::array<std::pair<std::string_view, CompareOp>, 8> kOps = {{
 }  // namespace
 
 ScriptLine ScriptParser::ParseLine(std::string_view line) {
+  // Said before anything else: a script saved in the wrong encoding would
+  // otherwise fail as an unknown command with unreadable bytes in it.
+  if (line.starts_with("\xFF\xFE") || line.starts_with("\xFE\xFF"))
+    return Fail("the script is UTF-16 text; save it as UTF-8");
+  if (line.find('\0') != std::string_view::npos)
+    return Fail("the line holds a NUL byte; scripts are UTF-8 text (UTF-16 is not read)");
+  if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);  // the mark some editors put first
   std::string_view rest = Trim(StripComment(line));
   if (rest.empty()) return {};
   const std::string_view name = TakeWord(rest);

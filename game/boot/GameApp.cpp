@@ -10,7 +10,9 @@
 #include "engine/app/Engine.h"
 #include "engine/app/FramePacer.h"
 #include "engine/core/Console.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/LocalTimeZone.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Font.h"
 #include "engine/render/ScreenCapture.h"
@@ -84,7 +86,25 @@ int GameApp::Main(const std::vector<std::string>& args) {
     return 0;
   }
   if (options.preview) return RunPreview(options);
-  if (options.definesFile) Setting::DefineConfigMgr::SetConfigPathOverride(*options.definesFile);
+  if (options.definesFile) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(*options.definesFile, ignored)) {
+      std::fprintf(stderr, "catmerge: --defines: %s is not a readable file\n", options.definesFile->c_str());
+      return 2;
+    }
+    Setting::DefineConfigMgr::SetConfigPathOverride(*options.definesFile);
+  }
+  // One process per data folder: a second one would save over the first one's progress.
+  engine::FolderLock folderLock;
+  if (!options.engine.dataDir.empty() && !options.engine.memoryPreferences) {
+    std::string lockError;
+    if (folderLock.Lock(options.engine.dataDir, lockError) == engine::FolderLock::Result::HeldByAnother) {
+      std::fprintf(stderr, "catmerge: %s; quit it first or start this one with another --data-dir\n",
+                   lockError.c_str());
+      return 3;
+    }
+  }
+  engine::QuitSignals::Install();
   if (options.saveFiles) SLMaster::SetUseFileSaves(true);
   Cheater::CanCheatAtLaunch = options.cheat;
   if (options.systemLanguage)
@@ -122,6 +142,11 @@ int GameApp::Main(const std::vector<std::string>& args) {
     code = driver.Run(*options.script, std::cin);
   } else {
     code = engine.Run(GameScenes::Startup);
+  }
+  if (engine::QuitSignals::Received()) {
+    // A stop asked from outside is an ordinary quit: the record was saved at the quit notice.
+    OVLog::InfoFormat("Quit on signal {0}", engine::QuitSignals::Signal());
+    code = 0;
   }
   OVLog::InfoFormat("Run ended after {0} frames in scene {1}", engine.FramesRun(),
                     engine.world().ActiveSceneIndex());

@@ -125,12 +125,6 @@ void GameSystem::Awake() {
   viewFit_ = DpiViewFit(mainCamera, backGround, backMask, wood);
   DpiRatioSystem::Instance()->Register(this);
   registeredDpi_ = true;
-  PlayerDataSystem* record = PlayerDataSystem::Instance();
-  if (record->LoadFailedNotice()) {
-    // Until the message popup exists, the notice goes to the log; the texts were kept aside.
-    OVLog::Error(record->LoadFailedMessage());
-    record->ClearLoadFailedNotice();
-  }
 }
 
 void GameSystem::FindScenery() {
@@ -224,6 +218,7 @@ void GameSystem::UnregisterDpi() {
 // ---- Per frame and the back key ----
 
 void GameSystem::UpdateDo() {
+  playerNotice_.Update();
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) EscapeDo();
 }
 
@@ -486,7 +481,7 @@ void GameSystem::MathOfflineMoney() {
   if (!PlayerPrefsSystem::IsLoading()) return;
   if (!HadTip(eFeatureTip::CatLv4)) return;
   PlayerDataSystem* record = PlayerDataSystem::Instance();
-  const engine::DateTime leave = record->GetLeaveStageTime();
+  const engine::DateTime leave = record->AbsenceStart();
   const engine::DateTime now = Now();
   const bool alreadyPaid = creditedLeaveTime_ && *creditedLeaveTime_ == leave;
   std::int64_t amount = 0;
@@ -500,7 +495,7 @@ void GameSystem::MathOfflineMoney() {
     if (minutes == 0) return;
     amount = OfflineProfit(PlatformManager::Instance()->CatOnPlatformListID(), minutes);
     ValueSystem* value = ValueSystem::Instance();
-    value->SetMoney(value->Money() + amount);
+    value->AddMoney(amount);
     creditedLeaveTime_ = leave;
     creditedMinutes_ = minutes;
   }
@@ -523,7 +518,7 @@ void GameSystem::MathOfflineMoney() {
 void GameSystem::MathOfflineBox() {
   if (!PlayerPrefsSystem::IsLoading()) return;
   PlayerDataSystem* record = PlayerDataSystem::Instance();
-  const engine::DateTime leave = record->GetLeaveStageTime();
+  const engine::DateTime leave = record->AbsenceStart();
   const engine::DateTime now = Now();
   if (!(now > leave) || !TutorialSystem::Instance()->HasOffline()) return;
   const std::int64_t tries =

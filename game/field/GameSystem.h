@@ -27,6 +27,7 @@
 #include "framework/update/IUpdateMono.h"
 #include "game/field/IDecorationObserver.h"
 #include "game/field/ISpeedUpObserver.h"
+#include "game/screen/PlayerNotice.h"
 
 namespace engine {
 class Camera;
@@ -161,6 +162,8 @@ class GameSystem : public SingletonMono<GameSystem>, public IUpdateMono, public 
   void OnApplicationQuit() override;
 
  private:
+  // Tells the player when their progress could not be read or cannot be saved.
+  PlayerNotice playerNotice_;
   void InitGame();
   void FindScenery();
   void SaveOnLeave();

@@ -3,6 +3,7 @@
 #include "content/resources/ResourceStation.h"
 #include "content/tables/AchievementTable.h"
 #include "content/tables/CatTable.h"
+#include "content/tables/ExpTable.h"
 #include "content/tables/ItemTable.h"
 #include "content/tables/ValueTable.h"
 #include "framework/log/OVLog.h"
@@ -17,6 +18,11 @@ bool GamePlayerDataRules::IsOnlyItem(const std::string& id) {
 }
 
 std::int64_t GamePlayerDataRules::MaxMoney() { return ResourceStation::LoadJson<ValueTable>()->MaxMoney(); }
+
+int GamePlayerDataRules::MaxLevel() {
+  // Each row is the need of one level; the level after the last row is the last one.
+  return static_cast<int>(ResourceStation::LoadJson<ExpTable>()->GetListID().size()) + 1;
+}
 
 double GamePlayerDataRules::SpeedUpLimitSecond() {
   return ResourceStation::LoadJson<ValueTable>()->SpeedUpLimitSecond();

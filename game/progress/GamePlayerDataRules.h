@@ -12,6 +12,7 @@ class GamePlayerDataRules : public PlayerDataRules {
  public:
   bool IsOnlyItem(const std::string& id) override;
   std::int64_t MaxMoney() override;
+  int MaxLevel() override;
   double SpeedUpLimitSecond() override;
   double CatCost(const std::string& id) override;
   int CatLevel(const std::string& id) override;

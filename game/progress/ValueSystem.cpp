@@ -42,6 +42,10 @@ void ValueSystem::SetMoney(std::int64_t value) {
   NotifyMoneyChange();
 }
 
+void ValueSystem::AddMoney(std::int64_t amount) {
+  SetMoney(PlayerDataSystem::AddCapped(money, amount, PlayerDataSystem::Instance()->Rules().MaxMoney()));
+}
+
 void ValueSystem::SetMoneyPer(std::int64_t value) {
   moneyper = value;
   if (CanvasMain* canvas = Canvas()) canvas->SetMoneyPer(moneyper);
@@ -63,6 +67,10 @@ void ValueSystem::SetBuyGem(std::int64_t value) {
   ShowGem();
   PlayerDataSystem::Instance()->SetBuyGem(buygem);
   gemOnChange.Invoke();
+}
+
+void ValueSystem::AddFreeGem(std::int64_t amount) {
+  SetFreeGem(PlayerDataSystem::AddCapped(freegem, amount, PlayerDataSystem::Instance()->Rules().MaxMoney()));
 }
 
 void ValueSystem::MinusGem(std::int64_t minusGem) {
@@ -87,7 +95,7 @@ void ValueSystem::LevelUp(int need) {
   SetLevel(level + 1);
   AnalyticsSystem::LevelUp(level);
   if (level <= MAX_LEVLEL) AskNewPlatforms(level);
-  SetFreeGem(freegem + LEVEL_UP_GEM_PROFIT);
+  AddFreeGem(LEVEL_UP_GEM_PROFIT);
   UiLineUp::Action show([](const std::vector<std::any>& parameters) {
     if (PopupLevelUp* popup = UIStation::Canvas<PopupLevelUp>()) popup->ShowLevel(parameters);
   });

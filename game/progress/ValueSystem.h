@@ -48,6 +48,9 @@ class ValueSystem : public SingletonMono<ValueSystem>, public IMoneyChangeSubjec
   // Shows it, stores (and saves) the stage's money item, then tells the
   // money observers. Not clamped: callers add or subtract.
   void SetMoney(std::int64_t value);
+  // SetMoney(Money() + amount) that stops at the value table's MaxMoney (and
+  // at 0) instead of passing it or wrapping around.
+  void AddMoney(std::int64_t amount);
   std::int64_t MoneyPer() const { return moneyper; }
   // Display only; not saved.
   void SetMoneyPer(std::int64_t value);
@@ -56,6 +59,8 @@ class ValueSystem : public SingletonMono<ValueSystem>, public IMoneyChangeSubjec
   void SetFreeGem(std::int64_t value);
   std::int64_t BuyGem() const { return buygem; }
   void SetBuyGem(std::int64_t value);
+  // SetFreeGem(FreeGem() + amount) within 0 and MaxMoney.
+  void AddFreeGem(std::int64_t amount);
   std::int64_t TotalGem() const { return freegem + buygem; }
 
   // Spends gems, free first. It does not check the total: callers compare

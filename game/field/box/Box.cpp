@@ -255,14 +255,14 @@ void Box::DoTask(int taskId, int parameter, int basePlus) {
     }
     case 2: {
       ValueSystem* value = ValueSystem::Instance();
-      value->SetFreeGem(value->FreeGem() + parameter);
+      value->AddFreeGem(parameter);
       OVLog::Info("Get Diamond " + std::to_string(parameter));
       platform->SetPlatformSaveState(true);
       reward.bundle = eBundle::itemsprite;
       reward.id = kFreeGemItem;
       reward.afterAdsRecall = [parameter](const std::string& /*id*/) {
         ValueSystem* again = ValueSystem::Instance();
-        again->SetFreeGem(again->FreeGem() + parameter);
+        again->AddFreeGem(parameter);
       };
       break;
     }

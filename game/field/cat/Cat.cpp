@@ -328,7 +328,7 @@ void Cat::MoneyAdd() {
   MusicSystem::Instance()->PlaySound(SoundName::AddMoney);
   ValueSystem* value = ValueSystem::Instance();
   const std::int64_t earn = MathEarn();
-  value->SetMoney(value->Money() + earn);
+  value->AddMoney(earn);
   const engine::Vector3 at = transform()->position();
   MoneyEarnGroup::Spawn(at.x, at.y, at.z, Truncate(TempProfit), 0);
 }

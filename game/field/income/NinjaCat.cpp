@@ -135,7 +135,7 @@ void NinjaCat::OnTap(float r) {
       music->PlaySound(SoundName::BallonCatMoney);
       ValueSystem* value = ValueSystem::Instance();
       const std::int64_t amount = MONEY_SECONDS * value->MoneyPer();
-      value->SetMoney(value->Money() + amount);
+      value->AddMoney(amount);
       const float delay = ParticleCoinBurst ? ParticleCoinBurst->settings().startLifetime.max : 0.0f;
       MoneyEarnGroup::Spawn(at.x, at.y - MONEY_BELOW, at.z, amount, delay);
       break;

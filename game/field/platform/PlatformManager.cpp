@@ -91,8 +91,11 @@ engine::Sequence PlatformManager::RebuildSequence() {
       PlayerDataSystem::Instance()->CopyPlatformSaveStates();
   const float step = LoadingShare / static_cast<float>(saved.size());
   for (const auto& [key, state] : saved) {
-    const engine::Vector2 location = PlayerDataSystem::StringKeyToVector2(key);
-    if (Platform* platform = SpawnPlatform(location.x, location.y, state.LayerY)) {
+    const std::optional<engine::Vector2> parsed = PlayerDataSystem::ParseStringKey(key);
+    if (!parsed)
+      OVLog::WarnFormat("PlatformManager: saved platform \"{0}\" has no valid place; it is left out", key);
+    const engine::Vector2 location = parsed.value_or(engine::Vector2{});
+    if (Platform* platform = parsed ? SpawnPlatform(location.x, location.y, state.LayerY) : nullptr) {
       const sColorCode colors = ResourceStation::LoadJson<ColorCodeTable>()->ColorCode(state.ColorCode);
       platform->Initialize(state.PlateID, "0", location.x, location.y, colors.HexPlate, colors.HexPillar);
       if (!state.CatID.empty()) CloneCat(platform, state.CatID, state.EarnTimer, false);

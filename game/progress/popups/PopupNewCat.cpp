@@ -239,7 +239,7 @@ void PopupNewCat::Share() {
   if (!isGetGemAdd1) {
     isGetGemAdd1 = true;
     ValueSystem* values = ValueSystem::Instance();
-    values->SetFreeGem(values->FreeGem() + 1);
+    values->AddFreeGem(1);
     if (auto* group = gemAdd1Group.Get()) group->gameObject()->SetActive(false);
   }
   AnalyticsSystem::NewCatShare();

@@ -137,7 +137,7 @@ void PopupOffline::OnDoubleReward() {
   AnalyticsSystem::FinishAds_OfflineDouble();
   if (auto* group = RectTransformButtonGroup.Get()) group->SetAnchoredPosition(HIDE_POS);
   ValueSystem* values = ValueSystem::Instance();
-  values->SetMoney(values->Money() + profit);
+  values->AddMoney(profit);
   StartSequence(ShowDoubled());
 }
 

@@ -1,5 +1,7 @@
-// A preference file that cannot be read is moved aside under a fresh name and
-// replaced by an empty store; a file that is only unavailable is left alone.
+// A preference file that cannot be read in place is moved aside under a fresh
+// name and replaced by a fresh store, which takes over whatever rows of the
+// moved copy can still be read; a file that is only unavailable is left alone.
+// (Single unreadable rows are set aside on their own: DamagedStoreTest.)
 
 #include <filesystem>
 #include <functional>
@@ -75,24 +77,6 @@ std::vector<BrokenCase> BrokenCases() {
          RawDb raw(f);
          raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER); PRAGMA user_version = 1");
        }},
-      {"row of an unknown type",
-       [](const fs::path& f) {
-         WriteValidStore(f, 1);
-         RawDb raw(f);
-         raw.Exec("INSERT INTO prefs VALUES('bad', 9, 1)");
-       }},
-      {"int value out of range",
-       [](const fs::path& f) {
-         WriteValidStore(f, 1);
-         RawDb raw(f);
-         raw.Exec("INSERT INTO prefs VALUES('big', 1, 5000000000)");
-       }},
-      {"string type holding a number",
-       [](const fs::path& f) {
-         WriteValidStore(f, 1);
-         RawDb raw(f);
-         raw.Exec("INSERT INTO prefs VALUES('text', 3, 12)");
-       }},
   };
 }
 
@@ -116,7 +100,10 @@ TEST_F(PreferenceStoreRecoveryTest, UnreadableFileIsMovedAsideAndAFreshStoreStar
     {
       auto store = PreferenceStore::Open(File());
       EXPECT_EQ(store->File(), File());
-      EXPECT_FALSE(store->HasKey("key0"));
+      // Only a copy with a readable table has rows to take over.
+      if (std::string(c.name) == "newer schema version") {
+        EXPECT_TRUE(store->HasKey("key0"));
+      }
       store->SetInt("fresh", 1);
       store->Save();
     }

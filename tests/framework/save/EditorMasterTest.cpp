@@ -4,6 +4,7 @@
 #include "framework/save/EditorMaster.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -83,8 +84,7 @@ TEST_F(EditorMasterTest, AnUnreadablePrimaryFileFallsBackToTheBackupWithTheLogLi
       {"truncated", good.substr(0, good.size() / 3)},
       {"not JSON", "\x01\x02 binary junk"},
       {"wrong shape", "\"just a string\""},
-      {"wrong member type", R"({"Items":{"1":{"Count":true}}})"},
-      {"number out of range", R"({"LoginDays":-2147483649})"},
+      {"a directory in its place", std::string()},  // made below
   };
   for (const bool flag : {false, true}) {
     for (const auto& c : cases) {
@@ -93,7 +93,12 @@ TEST_F(EditorMasterTest, AnUnreadablePrimaryFileFallsBackToTheBackupWithTheLogLi
       EditorMaster master;
       std::filesystem::remove(master.PathFile1);
       std::filesystem::remove(master.PathFile2);
-      if (c.primary) WriteFile(master.UsePath(), *c.primary);
+      std::filesystem::remove_all(master.UsePath());
+      if (std::string(c.name) == "a directory in its place") {
+        std::filesystem::create_directory(master.UsePath());
+      } else if (c.primary) {
+        WriteFile(master.UsePath(), *c.primary);
+      }
       WriteFile(master.UsePathBackup(), TextWithLoginDays(7));
 
       const PlayerData data = master.Load();
@@ -117,7 +122,7 @@ TEST_F(EditorMasterTest, AByteOrderMarkIsSkipped) {
 TEST_F(EditorMasterTest, BothFilesUnreadableAreCopiedAsideAndANewGameStarts) {
   EditorMaster master;
   const std::string text1 = "{\"LoginDays\":\xFF}";
-  const std::string text2 = R"({"StageDatas":{"one":{}}})";
+  const std::string text2 = R"({"StageDatas":{"one":{})";
   WriteFile(master.PathFile1, text1);
   WriteFile(master.PathFile2, text2);
   WriteFile(Folder() / "GameSave2.dat.unreadable.20200501102030", "an older copy");
@@ -140,28 +145,47 @@ TEST_F(EditorMasterTest, BothFilesUnreadableAreCopiedAsideAndANewGameStarts) {
   EXPECT_EQ(master.Load().LoginDays, 1);
 }
 
-TEST_F(EditorMasterTest, AFailedPrimaryWriteLeavesTheBackupAndTheFlagUntouched) {
+TEST_F(EditorMasterTest, APrimaryThatCannotBeWrittenSendsTheRecordToTheOtherFile) {
   EditorMaster master;
   PlayerData data = master.Load();
   data.LoginDays = 3;
   ASSERT_TRUE(master.Save(data));  // flag now true: primary = file 2
-  const std::string saved = ReadFile(master.PathFile1);
 
   // The primary's place is taken by a folder, so the new file cannot be renamed over it.
   std::filesystem::remove(master.UsePath());
   std::filesystem::create_directory(master.UsePath());
-  data.LoginDays = 9;
-  ClearLines();
+  for (const int days : {9, 10}) {
+    data.LoginDays = days;
+    ClearLines();
+    EXPECT_FALSE(master.Save(data));  // only one slot holds the record
+    EXPECT_FALSE(master.StorageFailing()) << "the record did reach the disk";
+    EXPECT_FALSE(std::filesystem::exists(SaveFile::TemporaryFor(master.PathFile2)));
+    // Every save reaches the disk through file 1, which is now the primary.
+    EXPECT_FALSE(PlayerPrefsSystem::IsLoadBackupData());
+    EXPECT_EQ(master.Load().LoginDays, days);
+    EXPECT_TRUE(LoggedLine("Load File " + master.PathFile1.string()));
+  }
+}
 
+TEST_F(EditorMasterTest, NeitherFileWritableIsAStorageFailure) {
+  EditorMaster master;
+  std::filesystem::create_directory(master.PathFile1);
+  std::filesystem::create_directory(master.PathFile2);
+  PlayerData data = master.Load();
   EXPECT_FALSE(master.Save(data));
+  EXPECT_TRUE(master.StorageFailing());
+  EXPECT_TRUE(LoggedFragment("neither save file could be written"));
+  std::filesystem::remove(master.PathFile2);
+  EXPECT_FALSE(master.Save(data));
+  EXPECT_FALSE(master.StorageFailing());
+}
 
-  EXPECT_TRUE(LoggedFragment("the backup is untouched"));
-  EXPECT_EQ(ReadFile(master.PathFile1), saved);
-  EXPECT_TRUE(PlayerPrefsSystem::IsLoadBackupData());
-  EXPECT_FALSE(std::filesystem::exists(SaveFile::TemporaryFor(master.PathFile2)));
-  // The next load falls back to the complete copy.
-  EXPECT_EQ(master.Load().LoginDays, 3);
-  EXPECT_TRUE(LoggedLine("Load File Backup " + master.PathFile1.string()));
+TEST_F(EditorMasterTest, AFifoInPlaceOfTheSaveIsNoHang) {
+  EditorMaster master;
+  ASSERT_EQ(::mkfifo(master.PathFile1.c_str(), 0644), 0);
+  WriteFile(master.PathFile2, TextWithLoginDays(6));
+  EXPECT_EQ(master.Load().LoginDays, 6);  // read from the backup; opening the FIFO would block for good
+  EXPECT_TRUE(LoggedFragment("is not a regular file"));
 }
 
 TEST_F(EditorMasterTest, AFailedBackupWriteKeepsTheFreshPrimaryAsPrimary) {

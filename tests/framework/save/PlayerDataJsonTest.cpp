@@ -5,6 +5,8 @@
 #include "framework/save/PlayerDataJson.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <set>
 
 #include <cmath>
 #include <cstdint>
@@ -359,27 +361,27 @@ TEST_F(PlayerDataJsonTest, GoldenTextsReadAsTheirRecords) {
          data.StageDatas[1].PlatformSaveState["0_0"].PlateID = 7;
          return data;
        }},
-      {"spaced-out text, an integer timer, extreme values",
+      {"spaced-out text, an integer timer, extreme values kept within their fields' ranges",
        "{ \"LoginDays\" : -2147483648 ,\n \"TodayUseWheelTimes\": 255,\n"
        " \"Items\": {\"x\": {\"Count\": -9223372036854775808}, \"y\": {\"Count\": 9223372036854775807}},\n"
        " \"StageDatas\": {\"1\": {\"PlatformSaveState\": {\"0_0\": {\"EarnTimer\": 2}}}} }",
        [] {
          PlayerData data;
-         data.LoginDays = std::numeric_limits<int>::min();
+         data.LoginDays = 0;  // login days run from 0 to 10
          data.TodayUseWheelTimes = 255;
-         data.Items["x"].Count = std::numeric_limits<std::int64_t>::min();
+         data.Items["x"].Count = 0;  // counts never go below 0
          data.Items["y"].Count = std::numeric_limits<std::int64_t>::max();
          data.StageDatas[1].PlatformSaveState["0_0"].EarnTimer = 2.0f;
          return data;
        }},
-      {"enumeration values a later version may add",
+      {"enumeration values outside their members: nearest member, known bits, or neutral",
        R"({"TiroStep":42,"FeatureTip":-1,"DailyWheelSaveGift":9,"StageDatas":{"1":{"AchievementNowStates":{"A":{"RewardState":255}}}}})",
        [] {
          PlayerData data;
-         data.TiroStep = static_cast<eTutorialStep>(42);
-         data.FeatureTip = static_cast<eFeatureTip>(-1);
-         data.DailyWheelSaveGift = static_cast<DailyWheelSaveGift>(9);
-         data.StageDatas[1].AchievementNowStates["A"].RewardState = static_cast<eAchievementState>(255);
+         data.TiroStep = eTutorialStep::Finished_T2;
+         data.FeatureTip = static_cast<eFeatureTip>(2 * static_cast<int>(eFeatureTip::CatLv8) - 1);
+         data.DailyWheelSaveGift = DailyWheelSaveGift::None;
+         data.StageDatas[1].AchievementNowStates["A"].RewardState = eAchievementState::Completed;
          return data;
        }},
       {"dates with other offsets, Z and none",
@@ -421,7 +423,9 @@ TEST_F(PlayerDataJsonTest, CountsAbove2To53SurviveARoundTrip) {
   }
 }
 
-TEST_F(PlayerDataJsonTest, BadTextsFailTheWholeRecord) {
+// Texts that are no record at all fail as a whole; a bad field of a record is
+// repaired on its own (logged with its path) and the rest is read.
+TEST_F(PlayerDataJsonTest, BadTextsFailWholeAndBadFieldsAreRepairedOnTheirOwn) {
   struct Case {
     const char* name;
     std::string text;
@@ -438,7 +442,7 @@ TEST_F(PlayerDataJsonTest, BadTextsFailTheWholeRecord) {
       {"string", "\"{}\"", "expected a JSON object"},
       {"number", "5", "expected a JSON object"},
       {"string for an int", R"({"LoginDays":"3"})", "LoginDays"},
-      {"float for an int", R"({"LoginDays":1.0})", "LoginDays"},
+      {"fraction for an int", R"({"LoginDays":1.5})", "LoginDays"},
       {"int beyond 32 bits", R"({"LoginDays":2147483648})", "LoginDays"},
       {"2^40 for an int", R"({"LoginDays":1099511627776})", "LoginDays"},
       {"300 for a byte", R"({"TodayUseWheelTimes":300})", "TodayUseWheelTimes"},
@@ -457,10 +461,10 @@ TEST_F(PlayerDataJsonTest, BadTextsFailTheWholeRecord) {
       {"fraction as a stage", R"({"StageDatas":{"1.5":{}}})", "StageDatas"},
       {"stage beyond 32 bits", R"({"StageDatas":{"99999999999":{}}})", "StageDatas"},
       {"stage with a plus sign", R"({"StageDatas":{"+1":{}}})", "StageDatas"},
-      {"float level", R"({"StageDatas":{"1":{"Level":1e3}}})", "StageDatas.1.Level"},
+      {"fraction level", R"({"StageDatas":{"1":{"Level":2.5}}})", "StageDatas.1.Level"},
       {"unknown achievement type", R"({"StageDatas":{"1":{"AchievementRecords":{"Jumping":1}}}})", "Jumping"},
       {"achievement type as number", R"({"StageDatas":{"1":{"AchievementRecords":{"1":1}}}})",
-       "eAchievementType"},
+       "AchievementRecords"},
       {"state beyond its byte", R"({"StageDatas":{"1":{"AchievementNowStates":{"A":{"RewardState":256}}}}})",
        "RewardState"},
       {"timer just past the largest float",
@@ -478,10 +482,23 @@ TEST_F(PlayerDataJsonTest, BadTextsFailTheWholeRecord) {
       {"text not UTF-8", "{\"AppVersion\":\"\xFF\"}", "not well-formed"},
       {"too deep", "{\"X\":" + std::string(64, '[') + std::string(64, ']') + "}", "deeper than 64"},
   };
+  const std::set<std::string> wholeFailures = {
+      "empty", "blank",  "truncated", "not JSON",       "trailing garbage", "array",
+      "null",  "string", "number",    "text not UTF-8", "too deep"};
   for (const auto& c : cases) {
     std::string error;
-    EXPECT_FALSE(PlayerDataJson::Read(c.text, error).has_value()) << c.name;
-    EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.name << ": " << error;
+    std::vector<std::string> repairs;
+    const auto data = PlayerDataJson::Read(c.text, error, &repairs);
+    if (wholeFailures.count(c.name) > 0) {
+      EXPECT_FALSE(data.has_value()) << c.name;
+      EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.name << ": " << error;
+      continue;
+    }
+    ASSERT_TRUE(data.has_value()) << c.name << ": " << error;
+    const bool named = std::any_of(repairs.begin(), repairs.end(), [&](const std::string& line) {
+      return line.find(c.errorPart) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << c.name << ": the repair names the field";
   }
 }
 

@@ -98,6 +98,7 @@ TEST_F(PlayerDataSystemTest, FirstStartIsANewGameHandedToTheTutorial) {
 }
 
 TEST_F(PlayerDataSystemTest, InitializeLoadsTheSavedRecordAndTheTutorialSeesIt) {
+  Rules().maxMoney = std::numeric_limits<std::int64_t>::max();
   System().SetStep(eTutorialStep::s3_CloneBox);
   System().SetTip(eFeatureTip::Finished_T1 | eFeatureTip::CatLv2);
   System().SetItemCount("1", 9007199254740993);  // 2^53 + 1
@@ -166,6 +167,18 @@ TEST_F(PlayerDataSystemTest, FileSavesAreUsedWhenSwitchedOn) {
 
 // ------------------------------------------------------------------ items
 
+TEST_F(PlayerDataSystemTest, MinusItemCountWithANegativeAmountAddsWithinMaxMoneyAndLogs) {
+  Rules().maxMoney = 1000;
+  System().SetItemCount("1", 990);
+  System().MinusItemCount("1", -50);
+  EXPECT_EQ(System().GetItemCount("1"), 1000);
+  EXPECT_TRUE(LoggedFragment("negative amount"));
+  System().MinusItemCount("1", std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(System().GetItemCount("1"), 1000);
+  System().MinusItemCount("1", 1001);  // more than there is: the price is not paid
+  EXPECT_EQ(System().GetItemCount("1"), 1000);
+}
+
 TEST_F(PlayerDataSystemTest, AddItemCountAddsAndSavesOnlyWithinTheRules) {
   struct Case {
     const char* name;
@@ -181,8 +194,11 @@ TEST_F(PlayerDataSystemTest, AddItemCountAddsAndSavesOnlyWithinTheRules) {
       {"plain addition", "1", 5, 3, 1000, 8, true},
       {"absent id starts at 0", "new", -1, 4, 1000, 4, true},
       {"up to MaxMoney exactly", "1", 990, 10, 1000, 1000, true},
-      {"past MaxMoney is dropped", "1", 995, 10, 1000, 995, false},
-      {"int64 overflow is dropped", "1", kMax - 1, 5, kMax, kMax - 1, false},
+      {"past MaxMoney stops at it (no coin dropped)", "1", 995, 10, 1000, 1000, true},
+      {"at MaxMoney already nothing changes", "1", 1000, 10, 1000, 1000, false},
+      {"int64 overflow stops at MaxMoney", "1", kMax - 1, 5, kMax, kMax, true},
+      {"a negative amount takes away, down to 0 at most", "1", 5, -8, 1000, 0, true},
+      {"the lowest int64 as the amount", "1", 5, std::numeric_limits<std::int64_t>::min(), 1000, 0, true},
       {"one-off item owned", "only", 1, 1, 1000, 1, false},
       {"one-off item not owned yet", "only", 0, 1, 1000, 1, true},
   };
@@ -553,7 +569,8 @@ TEST_F(PlayerDataSystemTest, KeysBecomePositionsAgain) {
   for (const auto& c : cases) {
     EXPECT_EQ(PlayerDataSystem::StringKeyToVector2(c.key), c.position) << c.key;
   }
-  for (const char* bad : {"", "abc", "1", "1_", "_1", "1_x", "1,5_2"}) {
+  for (const char* bad :
+       {"", "abc", "1", "1_", "_1", "1_x", "1,5_2", "1e30_-1e30", "nan_1", "inf_1", "1_1e9"}) {
     ClearLines();
     EXPECT_EQ(PlayerDataSystem::StringKeyToVector2(bad), (Vector2{0, 0})) << bad;
     EXPECT_TRUE(LoggedFragment("is not a platform key")) << bad;

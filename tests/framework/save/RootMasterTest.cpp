@@ -170,8 +170,8 @@ TEST_F(RootMasterTest, AnUnreadablePrimaryFallsBackToTheBackupWithTheLogLines) {
 }
 
 TEST_F(RootMasterTest, BothSlotsUnreadableKeepsBothTextsAsideAndStartsANewGame) {
-  const std::string text1 = "{\"LoginDays\":";  // cut off
-  const std::string text2 = R"({"LoginDays":5,"TodayUseWheelTimes":300})";
+  const std::string text1 = "{\"LoginDays\":";                          // cut off
+  const std::string text2 = R"({"LoginDays":5,"TodayUseWheelTimes":)";  // cut off too
   Store().SetString("GameSave1", text1);
   Store().SetString("GameSave2", text2);
 

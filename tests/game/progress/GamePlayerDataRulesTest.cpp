@@ -43,11 +43,11 @@ struct AddCase {
   std::int64_t start, add, expected;
 };
 
-TEST_F(GamePlayerDataRulesTest, AddItemCountKeepsOneOffItemsSingleAndDropsAdditionsPastMaxMoney) {
+TEST_F(GamePlayerDataRulesTest, AddItemCountKeepsOneOffItemsSingleAndStopsAtMaxMoney) {
   const std::vector<AddCase> cases = {
       {"12010", 1, 1, 1},        // one-off item already owned
       {"12010", 0, 1, 1},        // one-off item not yet owned
-      {"19011", 990, 11, 990},   // would pass MaxMoney: dropped, not clipped
+      {"19011", 990, 11, 1000},  // would pass MaxMoney: stops at it, nothing is dropped
       {"19011", 990, 10, 1000},  // reaching MaxMoney exactly is allowed
       {"19011", 2, 3, 5},
   };
