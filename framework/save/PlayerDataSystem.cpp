@@ -107,6 +107,10 @@ void PlayerDataSystem::KeepWithinRules() {
 }
 
 void PlayerDataSystem::Save() {
+  if (openSaveBatches_ > 0) {
+    savePending_ = true;
+    return;
+  }
   if (PlayerPrefsSystem::IsDelete() || rules_->IsInitializing()) return;
   if (!master_) {
     // Writing the never-loaded default record would overwrite the real saves.
@@ -117,6 +121,16 @@ void PlayerDataSystem::Save() {
   // then, so an absence starts no earlier (and a clock set back is noticed).
   data_.CloseAppTime = engine::GameClock().Now();
   master_->Save(data_);
+}
+
+PlayerDataSystem::SaveBatch::SaveBatch(PlayerDataSystem& system) : system_(system) {
+  ++system_.openSaveBatches_;
+}
+
+PlayerDataSystem::SaveBatch::~SaveBatch() {
+  if (--system_.openSaveBatches_ > 0 || !system_.savePending_) return;
+  system_.savePending_ = false;
+  system_.Save();
 }
 
 void PlayerDataSystem::Delete() {
@@ -326,14 +340,24 @@ void PlayerDataSystem::SetCatBuyStateHaveDiscount(std::string_view id, bool disc
   if (auto it = states.find(std::string(id)); it != states.end()) it->second.HaveDiscount = discount;
 }
 
+// Both prices are worked out in 32-bit floats, as the shop has always priced: the growth factor raised
+// in float, then one float product. Large counts give infinity, which the shop caps at MaxMoney.
+float PlayerDataSystem::MoneyCostOf(double cost, int moneyTimes) {
+  const float growth = std::pow(LEVEL_COST_GCN, static_cast<float>(moneyTimes));
+  return static_cast<float>(cost) * growth;
+}
+
+float PlayerDataSystem::GemCostOf(int level, int gemTimes) {
+  const float doubling = std::pow(2.0f, static_cast<float>(gemTimes));
+  return 2.0f * static_cast<float>(level) * doubling;
+}
+
 float PlayerDataSystem::GetNewMoneyCost(std::string_view id) {
-  const CatBuyState& state = GetCatBuyState(id);
-  return static_cast<float>(rules_->CatCost(std::string(id)) * std::pow(LEVEL_COST_GCN, state.MoneyTimes));
+  return MoneyCostOf(rules_->CatCost(std::string(id)), GetCatBuyState(id).MoneyTimes);
 }
 
 float PlayerDataSystem::GetNewGemCost(std::string_view id) {
-  const CatBuyState& state = GetCatBuyState(id);
-  return static_cast<float>(std::pow(2.0, state.GemTimes) * (2.0 * rules_->CatLevel(std::string(id))));
+  return GemCostOf(rules_->CatLevel(std::string(id)), GetCatBuyState(id).GemTimes);
 }
 
 // ------------------------------------------------------------------ achievements and platforms

@@ -57,6 +57,21 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
   // Development aid: removes both slots; no save happens for the rest of the run.
   void Delete();
 
+  // One player action that changes several fields (a purchase: money, the cat's counters, the cat on
+  // its platform): while a batch is open, saves only mark the record as changed, and the outermost
+  // batch writes it once when it closes. The file then always holds the record from before or after
+  // the whole action, so a kill in the middle can neither pay twice nor lose what was paid for.
+  class SaveBatch {
+   public:
+    explicit SaveBatch(PlayerDataSystem& system);
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+   private:
+    PlayerDataSystem& system_;
+  };
+
   // Installs what later systems provide; nullptr restores the neutral rules.
   void SetRules(std::shared_ptr<PlayerDataRules> rules);
   PlayerDataRules& Rules() { return *rules_; }
@@ -204,6 +219,9 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
   // Cost x 1.175^MoneyTimes, and 2^GemTimes x (2 x level); both create the cat's entry.
   float GetNewMoneyCost(std::string_view id);
   float GetNewGemCost(std::string_view id);
+  // The same from the numbers, in 32-bit floats: cost x 1.175^moneyTimes and 2 x level x 2^gemTimes.
+  static float MoneyCostOf(double cost, int moneyTimes);
+  static float GemCostOf(int level, int gemTimes);
 
   // The stage's achievement states; an empty map first receives a
   // Processing state for every rank-1 achievement, in table order.
@@ -252,6 +270,8 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
   std::shared_ptr<PlayerDataRules> rules_;
   // CloseAppTime as loaded: the moment of the last save before this run.
   std::optional<engine::DateTime> lastSaveAtLoad_;
+  int openSaveBatches_ = 0;
+  bool savePending_ = false;
   bool loadFailedNotice_ = false;
   std::string loadFailedMessage_;
 };

@@ -36,6 +36,7 @@
 #include "game/automation/GameDumpProviders.h"
 #include "game/automation/PlayFieldDumpProviders.h"
 #include "game/automation/ScriptCommand.h"
+#include "game/automation/ShopDumpProviders.h"
 
 namespace engine {
 class Engine;
@@ -96,6 +97,7 @@ class AutomationDriver {
   std::ostream& diagnostics_;
   GameDumpProviders providers_;
   PlayFieldDumpProviders playFieldProviders_;
+  ShopDumpProviders shopProviders_;
   ScreenshotHandler screenshot_;
   bool quitPlayed_ = false;
 };

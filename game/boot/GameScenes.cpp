@@ -32,6 +32,7 @@
 #include "framework/update/UpdateSystem.h"
 #include "framework/utility/UsefullMethod.h"
 #include "game/boot/GameStartupSteps.h"
+#include "game/daily/gift/GiftComponents.h"
 #include "game/field/CatBoxComponents.h"
 #include "game/field/Cheater.h"
 #include "game/field/GameSystem.h"
@@ -42,6 +43,7 @@
 #include "game/field/platform/PlatformManager.h"
 #include "game/progress/ProgressComponents.h"
 #include "game/progress/ValueSystem.h"
+#include "game/progress/shop/ShopComponents.h"
 #include "game/progress/tutorial/TutorialComponents.h"
 #include "game/screen/CanvasMain.h"
 #include "game/screen/PopupTip.h"
@@ -167,6 +169,8 @@ void GameScenes::RegisterComponents() {
   RegisterProgressComponents();
   RegisterTutorialComponents();
   RegisterScreenComponents();
+  RegisterShopComponents();
+  RegisterGiftComponents();
 }
 
 void GameScenes::Register(engine::World& world) {

@@ -63,6 +63,7 @@ constexpr std::array kEscapeOrder = {
     eUI::PopupDecorationShare,
     eUI::PopupAdsFree5X,
     eUI::PopupAdsFreeGem,
+    eUI::NoobPack,
     eUI::Achievement,
     eUI::Album,
     eUI::Offline,

@@ -506,13 +506,13 @@ void CanvasMain::OnClick2X() {
 void CanvasMain::OnClickGacha() {
   routes_->PlaySound(SoundName::ButtonYes);
   ShowTipsFreeGacha(false);
-  routes_->ShowPopup(eUI::Shop);
+  routes_->ShowPopup(eUI::IAP);
 }
 
 void CanvasMain::OnClickShop() {
   routes_->PlaySound(SoundName::ButtonYes);
   ShowTipsNewCat(false);
-  routes_->ShowPopup(eUI::IAP);
+  routes_->ShowPopup(eUI::Shop);
 }
 
 void CanvasMain::OnClickAlbum() {

@@ -92,7 +92,7 @@ class CanvasMain : public CanvasMainSeam {
   engine::Ref<engine::RectTransform> RectAlbum;  // carries the album button
   engine::Ref<engine::RectTransform> RectGacha;
   engine::Ref<engine::UI::Button> ButtonGacha;
-  engine::Ref<engine::RectTransform> RectShop;  // carries the gacha button
+  engine::Ref<engine::RectTransform> RectShop;  // carries the shop button
   engine::Ref<engine::UI::Image> ImageTipsNewCat;
   engine::Ref<engine::UI::Image> ImageTipsFreeGacha;
   engine::Ref<engine::UI::Image> ImageTipsAlbum;

@@ -7,7 +7,10 @@
 #include "content/ui/aUIAttribute.h"
 #include "framework/log/OVLog.h"
 #include "game/field/GameSystem.h"
+#include "game/progress/offers/PopupNoobPack.h"
+#include "game/progress/offers/PopupSpeedUp.h"
 #include "game/progress/popups/PopupState.h"
+#include "game/progress/shop/PopupShop.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsSystem.h"
 
@@ -15,12 +18,28 @@ using Orvane::Framework::OVLog;
 
 void CanvasMainRoutes::PlaySound(SoundName sound) { MusicSystem::Instance()->PlaySound(sound); }
 
+namespace {
+
+template <class P>
+void Show() {
+  if (P* popup = UIStation::Canvas<P>()) popup->Show();
+}
+
+}  // namespace
+
 void CanvasMainRoutes::ShowPopup(eUI ui) {
-  if (ui == eUI::State) {
-    if (PopupState* popup = UIStation::Canvas<PopupState>()) popup->Show();
-    return;
+  switch (ui) {
+    case eUI::State:
+      return Show<PopupState>();
+    case eUI::Shop:
+      return Show<PopupShop>();
+    case eUI::NoobPack:
+      return Show<PopupNoobPack>();
+    case eUI::SpeedUp:
+      return Show<PopupSpeedUp>();
+    default:
+      LogNotInGame(std::string(aUIAttribute::GetFileName(ui)));
   }
-  LogNotInGame(std::string(aUIAttribute::GetFileName(ui)));
 }
 
 void CanvasMainRoutes::ShowRewardVideo(engine::Delegate<void()> onReward) {

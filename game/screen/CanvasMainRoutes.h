@@ -3,10 +3,10 @@
 // buttons open, the rewarded video, the start of a speed-up on the play
 // field, the advert manager's banner state and the room the banner leaves the
 // play field. The canvas only decides when;
-// this class decides how. The power-up state popup, the speed-up, the
-// rewarded video (AdsSystem) and the banner state (AdManager) are wired;
-// popups the game does not have yet (the cat shop, gacha, album, ad wheel,
-// starter pack and speed-up popups) are logged here and do nothing, so the
+// this class decides how. The power-up state popup, the cat shop, the
+// starter pack, the speed-up animation, the rewarded video (AdsSystem) and the
+// banner state (AdManager) are wired; popups the game does not have yet (the
+// gacha, album and ad wheel) are logged here and do nothing, so the
 // canvas already works in full and each route is filled in once its target
 // exists.
 // Tests install a recording subclass.

@@ -66,6 +66,8 @@ Picture SmallGem() {
   return p;
 }
 
+}  // namespace
+
 Picture Button(int width, int height, const Rgba& color) {
   Picture p = Picture::Icon(width, height, height / 2.0);
   const double w = width - 8, h = height - 8;
@@ -77,6 +79,8 @@ Picture Button(int width, int height, const Rgba& color) {
   Gloss(p.cr(), -w * 0.25, h * 0.22, w * 0.15, h * 0.08, 0.45);
   return p;
 }
+
+namespace {
 
 Picture Panel() {
   Picture p = Picture::Icon(400, 400, 200);
@@ -105,6 +109,8 @@ Picture Bar(const Rgba& color) {
   Paint(p.cr(), color, 4, 0.2);
   return p;
 }
+
+}  // namespace
 
 // Bold text centred on (x, y) as the current path; the picture's frame is y-up, so the text is
 // flipped back upright here.
@@ -138,6 +144,8 @@ Picture PanelOf(int width, int height, const Rgba& fill) {
   cairo_set_dash(p.cr(), nullptr, 0, 0);
   return p;
 }
+
+namespace {
 
 // A recessed card inside a panel (lists, counters).
 Picture Inset(int width, int height, const Rgba& fill, double radius) {

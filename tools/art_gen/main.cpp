@@ -27,6 +27,7 @@
 #include "tools/art_gen/InterfaceArt.h"
 #include "tools/art_gen/ItemArt.h"
 #include "tools/art_gen/SceneryArt.h"
+#include "tools/art_gen/ShopArt.h"
 #include "tools/art_gen/SoundArt.h"
 
 namespace {
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   art::MakeEffects(sink);
   art::MakeInterface(content, sink);
   art::MakeGacha(sink);
+  art::MakeShop(sink);
   art::MakeSounds(sink);
 
   if (!sheets.empty() && !art::WriteContactSheets(sink, sheets)) return 1;

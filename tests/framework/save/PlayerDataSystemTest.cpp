@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -361,6 +362,43 @@ TEST_F(PlayerDataSystemTest, CatBuyChangesNeedAnExistingEntryAndDoNotSave) {
   System().AddCatBuyStateGemTimes("Cat9");
   EXPECT_EQ(System().GetCatBuyState("Cat9").GemTimes, 1);
   EXPECT_FALSE(Saved());
+}
+
+TEST_F(PlayerDataSystemTest, PricesAreFloatProductsThatGrowToInfinityRatherThanWrap) {
+  Rules().costs["Cat1_40"] = 2.95e18;
+  Rules().levels["Cat1_40"] = 40;
+  // 1.175f squared in float, times 100: 138.06..., the same float the shop has always shown.
+  Rules().costs["Cat1_3"] = 100.0;
+  System().GetCatBuyState("Cat1_3").MoneyTimes = 2;
+  EXPECT_EQ(System().GetNewMoneyCost("Cat1_3"), 100.0f * std::pow(1.175f, 2.0f));
+  System().GetCatBuyState("Cat1_40").MoneyTimes = 400;
+  System().GetCatBuyState("Cat1_40").GemTimes = 200;
+  EXPECT_TRUE(std::isinf(System().GetNewMoneyCost("Cat1_40")));
+  EXPECT_TRUE(std::isinf(System().GetNewGemCost("Cat1_40")));
+}
+
+TEST_F(PlayerDataSystemTest, ASaveBatchWritesOnceWhenTheOutermostBatchCloses) {
+  ForgetSlots();
+  {
+    PlayerDataSystem::SaveBatch outer(System());
+    System().SetItemCount("1", 500);
+    {
+      PlayerDataSystem::SaveBatch inner(System());
+      System().SetItemCount("101", 7);
+    }
+    EXPECT_FALSE(Saved());  // the inner batch closing does not write yet
+    System().SetItemCount("100", 3);
+    EXPECT_FALSE(Saved());
+  }
+  ASSERT_TRUE(Saved());
+  const PlayerData saved = SavedRecord();
+  EXPECT_EQ(saved.Items.at("1").Count, 500);
+  EXPECT_EQ(saved.Items.at("101").Count, 7);
+  EXPECT_EQ(saved.Items.at("100").Count, 3);
+
+  ForgetSlots();
+  { PlayerDataSystem::SaveBatch untouched(System()); }
+  EXPECT_FALSE(Saved());  // a batch in which nothing asked to save writes nothing
 }
 
 TEST_F(PlayerDataSystemTest, BoostEndsAreLimitedToTheSpeedUpLimitAfterNow) {

@@ -31,9 +31,9 @@ TEST_F(AutomationDumpTest, ListsTheFixedKeysInTheirOrderWhateverTheRegistrationO
 }
 
 TEST_F(AutomationDumpTest, HasExactlyTheKeysOfThePublicInterface) {
-  const std::vector<std::string_view> expected = {"frame",  "now",    "scene",    "record",
-                                                  "popups", "loader", "counters", "tutorial",
-                                                  "field",  "cloner", "boosts"};
+  const std::vector<std::string_view> expected = {"frame",  "now",      "scene",    "record", "popups",
+                                                  "loader", "counters", "tutorial", "field",  "cloner",
+                                                  "boosts", "shop",     "offers",   "gift"};
   EXPECT_EQ(AutomationDump::Keys(), expected);
 }
 

@@ -24,10 +24,10 @@ TEST_F(CanvasMainTest, EachButtonClicksThenOpensItsPopupAndClearsItsMarker) {
     engine::Ref<engine::UI::Image> CanvasMain::*marker;  // cleared by the tap; nullptr: none
   };
   const std::vector<Case> cases = {
-      {"gacha button opens the cat shop", [](CanvasMain& c) { return c.ButtonGacha.Get(); }, "popup:Shop",
+      {"gacha button opens the gacha menu", [](CanvasMain& c) { return c.ButtonGacha.Get(); }, "popup:IAP",
        &CanvasMain::ImageTipsFreeGacha},
-      {"shop group opens the gacha", [](CanvasMain& c) { return ButtonOn(c.RectShop.Get()); }, "popup:IAP",
-       &CanvasMain::ImageTipsNewCat},
+      {"shop button opens the cat shop", [](CanvasMain& c) { return ButtonOn(c.RectShop.Get()); },
+       "popup:Shop", &CanvasMain::ImageTipsNewCat},
       {"album", [](CanvasMain& c) { return ButtonOn(c.RectAlbum.Get()); }, "popup:Album",
        &CanvasMain::ImageTipsAlbum},
       {"ad wheel", [](CanvasMain& c) { return c.OpenIAP.Get(); }, "popup:DailyWheelNew", nullptr},

@@ -1,0 +1,39 @@
+#include "game/progress/offers/OfferPopup.h"
+
+#include "content/sound/MusicSystem.h"
+#include "content/ui/UIStation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/field/GameSystem.h"
+#include "services/ads/AdManager.h"
+
+void OfferPopup::Awake() {
+  if (bound_) return;
+  bound_ = true;
+  if (auto* button = ButtonClose.Get())
+    button->onClick().Add(ENGINE_BIND(void(), this, OfferPopup, OnCloseClick));
+  BindButtons();
+}
+
+void OfferPopup::Show() {
+  GUIBase::Show();
+  if (PopsIn())
+    if (auto* group = RectTransformPopupGroup.Get())
+      UIStation::Instance()->ShowPopupScale(group->transform());
+  if (feedPushed_) return;
+  feedPushed_ = true;
+  if (AdManager* ads = AdManager::Instance()) ads->PushFeedStack();
+}
+
+void OfferPopup::Hide() {
+  GUIBase::Hide();
+  if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
+  if (!feedPushed_) return;
+  feedPushed_ = false;
+  if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
+}
+
+void OfferPopup::OnCloseClick() {
+  MusicSystem::Instance()->PlaySound(SoundName::ButtonNo);
+  Hide();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The common behaviour of the boost and offer popups, the refusals and the
+// shop's siblings: showing grows the popup group in (unless the popup says
+// otherwise) and pushes the feed-advertisement stack; the close button and
+// the back key play the "no" sound and hide; hiding runs the game's
+// close-popup check and pops the stack. A push is made once per opening and
+// popped once per closing, however often Show or Hide are called, so no
+// feed advertisement is left standing behind a closed popup.
+
+#include "content/ui/GUIBase.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class RectTransform;
+namespace UI {
+class Button;
+}
+}  // namespace engine
+
+class OfferPopup : public GUIBase {
+ public:
+  engine::Ref<engine::RectTransform> RectTransformPopupGroup;
+  engine::Ref<engine::UI::Button> ButtonClose;
+
+  void Show() override;
+  void Hide() override;
+  void EscapeDo() override { OnCloseClick(); }
+  virtual void OnCloseClick();
+
+  bool FeedPushed() const { return feedPushed_; }
+
+ protected:
+  // Whether showing plays the pop-in scale animation of the popup group.
+  virtual bool PopsIn() const { return true; }
+  // Binds the popup's own buttons (once, at Awake), after the close button.
+  virtual void BindButtons() {}
+  void Awake() override;
+
+ private:
+  bool bound_ = false;
+  bool feedPushed_ = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// What the shop, the offers and the gift slot machine share: opening the two
+// refusal popups, the way to the gacha (the gacha menu when the gems are too
+// few, the starter pack's epic draw), and the small text and placement steps
+// every one of these popups takes.
+//
+// The gacha's screens come with the gacha itself. Until they are in the
+// game, the two gacha routes only log; they never queue anything in the
+// popup line.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class RectTransform;
+namespace UI {
+class Text;
+}
+}  // namespace engine
+
+class OfferPopups {
+ public:
+  static void ShowNoSpace();
+  static void ShowNoGem();
+  // The gacha menu (no return action).
+  static void ShowGachaMenu();
+  // Grants and presents the starter pack's draw of `ids` on the purple machine.
+  static void ShowEpicDraw(const std::vector<std::string>& ids);
+  // One draw of the epic machine: the drawn item id, "" while the gacha is not in the game.
+  static std::string DrawEpic();
+
+  // The localized text of `id` with the language's font for the two Chinese languages.
+  static void SetLocalized(engine::UI::Text* text, std::string_view id);
+  // The two Chinese languages take the localization table's font; the others keep the layout's.
+  static void UseLanguageFont(engine::UI::Text* text);
+  static void Place(engine::RectTransform* rect, engine::Vector2 position);
+};

@@ -1,0 +1,44 @@
+#include "game/progress/offers/PopupGetFreeGem.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "content/sound/MusicSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "services/ads/AdsSystem.h"
+
+void PopupGetFreeGem::BindButtons() {
+  if (auto* button = ButtonTake.Get())
+    button->onClick().Add(ENGINE_BIND(void(), this, PopupGetFreeGem, OnTakeClick));
+  if (auto* button = ButtonVideo.Get())
+    button->onClick().Add(ENGINE_BIND(void(), this, PopupGetFreeGem, OnVideoClick));
+}
+
+void PopupGetFreeGem::SetCallback(long long amount, RewardAction action) {
+  if (auto* text = TextAmount.Get()) text->SetText("x" + std::to_string(amount));
+  m_cb = std::move(action);
+}
+
+void PopupGetFreeGem::OnTakeClick() {
+  MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
+  RewardAction action = std::move(m_cb);
+  m_cb = nullptr;
+  if (action) action(1);
+  Hide();
+}
+
+void PopupGetFreeGem::OnVideoClick() {
+  MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
+  // The reward leaves the popup with the video: a later opening cannot run it, and it runs only once.
+  auto pending = std::make_shared<RewardAction>(std::move(m_cb));
+  m_cb = nullptr;
+  Hide();
+  AdsSystem::Instance()->ShowRewardVideo(engine::Delegate<void()>([pending] {
+    if (!*pending) return;
+    RewardAction action = std::move(*pending);
+    *pending = nullptr;
+    action(2);
+  }));
+}

@@ -1,0 +1,51 @@
+#include "game/progress/offers/PopupSpeedUp.h"
+
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+engine::Tween MoveLabel(engine::RectTransform* label, engine::Vector2 to, float duration) {
+  return engine::Tweens::To([label] { return label->anchoredPosition(); },
+                            [label](engine::Vector2 at) { label->SetAnchoredPosition(at); }, to, duration)
+      .SetTarget(label);
+}
+
+}  // namespace
+
+void PopupSpeedUp::ResetParts() {
+  if (auto* panel = RectTransformBackPanel.Get()) panel->transform()->SetLocalScale({1, 0, 1});
+  if (auto* label = RectTransformLabel.Get()) label->SetAnchoredPosition(LABEL_START_POS);
+  if (auto* ball = SkeletonAnimationBall.Get()) ball->gameObject()->SetActive(false);
+}
+
+void PopupSpeedUp::Show() {
+  OfferPopup::Show();
+  playing_.Cancel();
+  ResetParts();
+  playing_ = StartSequence(Play());
+}
+
+engine::Sequence PopupSpeedUp::Play() {
+  if (auto* panel = RectTransformBackPanel.Get())
+    engine::Tweens::Scale(panel->transform(), engine::Vector3{1, 1, 1}, DurationTween);
+  co_await engine::WaitSeconds(DurationTween);
+  if (auto* label = RectTransformLabel.Get()) MoveLabel(label, LABEL_STOP_POS, DurationTween);
+  if (auto* ball = SkeletonAnimationBall.Get()) {
+    ball->gameObject()->SetActive(true);
+    if (auto* rect = ball->gameObject()->GetComponent<engine::RectTransform>())
+      rect->SetAnchoredPosition({0, 0});
+    ball->Play(BallClip, false);
+    engine::Ref<engine::SkeletonAnimation> rolling(ball);
+    co_await engine::WaitUntil([rolling] { return !rolling || rolling->IsComplete(); });
+  }
+  if (auto* label = RectTransformLabel.Get())
+    MoveLabel(label, LABEL_END_POS, DurationTween).SetEase(AnimationCurveMoveOut);
+  if (auto* panel = RectTransformBackPanel.Get())
+    engine::Tweens::Scale(panel->transform(), engine::Vector3{1, 0, 1}, DurationTween);
+  co_await engine::WaitSeconds(DurationTween);
+  ResetParts();
+  Hide();
+}
