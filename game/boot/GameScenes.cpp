@@ -62,6 +62,10 @@ namespace {
 constexpr int kMoneyShowOrder = 0;
 constexpr int kPopupOrder = 20;
 constexpr int kCheaterOrder = 40;
+// Over everything, so that it swallows the touches of the scene's first second.
+constexpr int kLoadingOrder = 60;
+// The engine layer "UI".
+constexpr int kUILayer = 5;
 constexpr engine::Vector2 kCheatButtonSize{360, 84};
 // The camera looks at the field from in front of it.
 constexpr float kCameraZ = -10;
@@ -113,6 +117,29 @@ engine::Camera* BuildCamera() {
   object->AddComponent<engine::EventSystems::Physics2DRaycaster>()->SetEventMask(
       UsefullMethod::Normal_EventLayer);
   return camera;
+}
+
+// The touch block of the scene's first second (Loading): a transparent full-screen image that catches
+// touches, and the loading sign, transparent until someone asks for the visible mask.
+void BuildLoading() {
+  engine::Canvas* canvas = OverlayCanvas("CanvasLoading", kLoadingOrder);
+  canvas->gameObject()->AddComponent<engine::UI::GraphicRaycaster>();
+  auto image = [canvas](const std::string& name, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                        engine::Vector2 size) {
+    engine::GameObject* go = engine::GameObject::Create(name, canvas->transform());
+    go->SetLayer(kUILayer);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetSizeDelta(size);
+    auto* picture = go->AddComponent<engine::UI::Image>();
+    picture->SetColor({0, 0, 0, 0});
+    picture->SetRaycastTarget(false);
+    return picture;
+  };
+  auto* loading = canvas->gameObject()->AddComponent<Loading>();
+  loading->ImageBlock = image("ImageBlock", {0, 0}, {1, 1}, {0, 0});
+  loading->ImageLoading = image("ImageLoading", {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96});
 }
 
 // The developer panel: two buttons at the top left, only with the --cheat launch option.
@@ -266,4 +293,5 @@ void GameScenes::BuildMain() {
   game->SetActive(true);
 
   BuildCheater();
+  BuildLoading();
 }

@@ -1,5 +1,10 @@
 #include "game/field/CatBoxComponents.h"
 
+#include <string>
+
+#include "content/preload/PreLoadSystem.h"
+#include "content/resources/ResourceStation.h"
+
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -24,8 +29,25 @@ struct engine::TemplateEnum<eFillType> {
       {"RightToLeft", eFillType::RightToLeft}};
 };
 
+namespace {
+
+// The preload's pooled cat: given its kind and sent out of the game, so the pool holds a cat that has been
+// through a whole life once (the first cat of play then costs no first-time work).
+void SendPreloadedCatOut(engine::GameObject* object, const std::string& catID) {
+  if (Cat* cat = object->GetComponent<Cat>()) {
+    cat->SetData(catID);
+    cat->MoveOutGame();
+  } else {
+    ResourceStation::Pool().Despawn(object);
+  }
+}
+
+}  // namespace
+
 void RegisterCatBoxComponents() {
   using engine::TemplateFields;
+  PreLoadSystem::SetCatMoveOut(
+      PreLoadSystem::CatMoveOut::FromFunction(&SendPreloadedCatOut, "SendPreloadedCatOut"));
   engine::TemplateRegistry::Register<Cat>(
       "Cat", {
                  TemplateFields::Bind("root", [](Cat& c, engine::GameObject* o) { c.root = o; }),

@@ -105,8 +105,8 @@ void MakeParticles(AssetSink& sink) {
   sink.Sprite("particle", "fx_ring", Ring(), "effects");
   sink.Sprite("particle", "fx_coin", CoinPiece(), "effects");
   sink.Sprite("particle", "fx_gem", GemPiece(), "effects");
-  sink.Json(
-      "particle", "ParticleFuseStar",
+  // The merge effect goes back to the pool by itself once its burst has faded (the preloaded one too).
+  json fuseStar =
       Effect("ParticleFuseStar", "fx_star",
              {{"duration", 0.6},
               {"looping", false},
@@ -125,7 +125,9 @@ void MakeParticles(AssetSink& sink) {
               {"sizeOverLifetime", {{0, 1}, {1, 0}}},
               {"colorOverLifetime", {{0, "FFFFFF"}, {0.7, "FFFFFF"}, {1, "FFFFFF00"}}},
               {"playOnAwake", true}},
-             "Object_Drag"));
+             "Object_Drag");
+  fuseStar["components"].push_back({{"type", "ParticleWithPool"}});
+  sink.Json("particle", "ParticleFuseStar", fuseStar);
   sink.Json("particle", "ParticleFlyGem",
             Effect("ParticleFlyGem", "fx_gem",
                    {{"duration", 1.0},

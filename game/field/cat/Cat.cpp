@@ -37,6 +37,7 @@
 #include "game/field/cat/CatStatic.h"
 #include "game/field/income/CatEarnMoney.h"
 #include "game/field/income/MoneyEarnGroup.h"
+#include "game/field/income/ParticleWithPool.h"
 #include "game/field/platform/Platform.h"
 #include "game/field/platform/PlatformManager.h"
 #include "game/progress/ValueSystem.h"
@@ -418,7 +419,8 @@ void Cat::PlayMergeEffect() {
   effect->transform()->SetPosition(transform()->position() - engine::Vector3{0, DragFixY + 2.5f, 0});
   if (auto* particles = effect->GetComponentInChildren<engine::ParticleSystem>(true)) {
     particles->Play();
-    particles->StartSequence(ReturnEffectLater(effect));
+    // The shipped effect returns itself once its burst has faded; one without that part goes back later.
+    if (!effect->GetComponent<ParticleWithPool>()) particles->StartSequence(ReturnEffectLater(effect));
   }
 }
 

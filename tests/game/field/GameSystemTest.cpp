@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "content/preload/Loading.h"
 #include "content/ui/GUIBase.h"
 #include "content/ui/UIStation.h"
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/platform/Input.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "framework/prefs/PlayerPrefsSystem.h"
 #include "framework/save/RootMaster.h"
 #include "framework/utility/UsefullMethod.h"
@@ -350,6 +352,32 @@ TEST_F(GameSystemTest, PausingStampsTheLeaveTimeAndSaves) {
   EXPECT_NE(saved.find("2027-05-06T10:11:00"), std::string::npos) << "the stamp is in the save";
   engine.SetPaused(false);
   engine.RunFrame();
+}
+
+// The main scene swallows touches for its first second: a full-screen block over every other canvas.
+class SceneStartTest : public gamefield_test::GameFieldTest {
+ protected:
+  SceneStartTest() { WriteContent(); }
+};
+
+TEST_F(SceneStartTest, TheFirstSecondOfTheMainSceneIsBlockedForTouches) {
+  engine.world().LoadScene(1);
+  test::RunFrames(engine, 2);  // the scene is built at the end of a frame and starts in the next
+  Loading* loading = engine.world().FindObjectOfType<Loading>();
+  ASSERT_NE(loading, nullptr) << "the main scene has the touch block";
+  engine::UI::Image* block = loading->ImageBlock.Get();
+  ASSERT_NE(block, nullptr);
+  const engine::Canvas* canvas = block->transform()->parent()->gameObject()->GetComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  const engine::Canvas* popups = UIStation::Instance()->gameObject()->GetComponent<engine::Canvas>();
+  ASSERT_NE(popups, nullptr);
+  EXPECT_GT(canvas->sortingOrder(), popups->sortingOrder()) << "above the popups";
+  EXPECT_TRUE(block->raycastTarget()) << "touches are caught at first";
+  EXPECT_EQ(block->color().a, 0) << "and nothing is seen of it";
+  test::RunFrames(engine, 38);
+  EXPECT_TRUE(block->raycastTarget()) << "still within the first second";
+  test::RunFrames(engine, 12);
+  EXPECT_FALSE(block->raycastTarget()) << "after a second touches pass";
 }
 
 // The main scene opened after an absence, with pauses before the delayed checks have paid it.

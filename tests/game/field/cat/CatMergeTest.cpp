@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "content/preload/PreLoadSystem.h"
 #include "content/ui/UIStation.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/platform/AppPaths.h"
 #include "game/field/cat/CatBoxFixture.h"
+#include "game/field/income/CatEarnMoney.h"
+#include "game/field/income/IncomeComponents.h"
 #include "game/progress/AchievementManager.h"
 
 namespace {
@@ -20,6 +26,49 @@ struct Spot {
 };
 
 class CatMergeTest : public CatBoxTest {};
+
+// The game's preload, with the merge effect the build draws (the "particle" bundle beside this program):
+// the pooled cat has been Cat1_1 and left the game, and the parked merge effect returns to the pool, so
+// the first merge takes it instead of building a second one.
+TEST_F(CatMergeTest, ThePreloadLeavesAReadyCatAndAMergeEffectThatTheFirstMergeReuses) {
+  const auto built = engine::AppPaths::ExecutableDir() / "APKAssets" / "particle";
+  if (!std::filesystem::exists(built)) GTEST_SKIP() << "the bundles are not built";
+  const auto bundle = engine::AssetBundle::LoadFromFile(built);
+  ASSERT_NE(bundle, nullptr);
+  const auto effect = bundle->LoadAsset("ParticleFuseStar");
+  ASSERT_TRUE(effect.has_value());
+  RegisterIncomeComponents();
+  catbox_test::FileTemplate(eBundle::particle, "ParticleFuseStar", std::string(effect->Text()));
+
+  engine::ObjectPool& pool = ResourceStation::Pool();
+  const std::string catKey = ResourceStation::Key(eBundle::cat, "Cat");
+  const std::string effectKey = ResourceStation::Key(eBundle::particle, "ParticleFuseStar");
+  const int cats = static_cast<int>(CatEarnMoney::Cats.size());
+  engine.sequences().Start(PreLoadSystem::PreLoadCat());
+  engine.sequences().Start(PreLoadSystem::PreLoadParticle());
+  RunFrames(135);  // three seconds: the parked burst has faded
+  EXPECT_EQ(static_cast<int>(CatEarnMoney::Cats.size()), cats) << "it left the game: it earns nothing";
+  ASSERT_GE(pool.FreeCount(catKey), 1) << "the cat went back to the pool";
+  engine::GameObject* ready = ResourceStation::PoolSpawn(eBundle::cat, "Cat", nullptr);
+  ASSERT_NE(ready, nullptr);
+  EXPECT_EQ(ready->GetComponent<::Cat>()->ID, "Cat1_1") << "it had been given the kind Cat1_1";
+  ResourceStation::Pool().Despawn(ready);
+  EXPECT_EQ(pool.SpawnedCount(effectKey), 0);
+  ASSERT_EQ(pool.FreeCount(effectKey), 1) << "the parked merge effect returned to the pool";
+
+  ::Cat* a = PlaceCat(2, 2, "Cat1_1");
+  ::Cat* b = PlaceCat(4, 2, "Cat1_1");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  DragTo(b, At(2, 2)->transform()->position());
+  RunFrames(5);
+  ASSERT_NE(At(2, 2)->Cat(), nullptr);
+  EXPECT_EQ(At(2, 2)->Cat()->ID, "Cat1_2") << "the two cats merged";
+  EXPECT_EQ(pool.SpawnedCount(effectKey), 1) << "the merge plays the effect";
+  EXPECT_EQ(pool.SpawnedCount(effectKey) + pool.FreeCount(effectKey), 1) << "one effect serves the merge";
+  RunFrames(135);
+  EXPECT_EQ(pool.FreeCount(effectKey), 1) << "and it returned again";
+}
 
 TEST_F(CatMergeTest, TheDropDecidesWhatHappens) {
   struct Case {
