@@ -53,7 +53,35 @@ void NativeBridge::DeliverCallback(std::string receiver, std::string method, std
   pending_.push_back({std::move(receiver), std::move(method), std::move(json)});
 }
 
+void NativeBridge::PostCallback(std::string receiver, std::string method, std::string json) {
+  auto* node = new Posted{{std::move(receiver), std::move(method), std::move(json)}, nullptr};
+  node->next = posted_.load(std::memory_order_relaxed);
+  while (!posted_.compare_exchange_weak(node->next, node, std::memory_order_release,
+                                        std::memory_order_relaxed)) {
+  }
+}
+
+void NativeBridge::TakeInPosted() {
+  // The whole stack at once: producers only push, so there is no ABA case.
+  Posted* newestFirst = posted_.exchange(nullptr, std::memory_order_acquire);
+  Posted* oldestFirst = nullptr;
+  while (newestFirst) {
+    Posted* next = newestFirst->next;
+    newestFirst->next = oldestFirst;
+    oldestFirst = newestFirst;
+    newestFirst = next;
+  }
+  while (oldestFirst) {
+    Posted* next = oldestFirst->next;
+    DeliverCallback(std::move(oldestFirst->callback.receiver), std::move(oldestFirst->callback.method),
+                    std::move(oldestFirst->callback.json));
+    delete oldestFirst;
+    oldestFirst = next;
+  }
+}
+
 void NativeBridge::DeliverPending() {
+  TakeInPosted();
   // Only what was queued before this call: a receiver that answers with a
   // new callback must not keep this loop going.
   std::deque<Callback> batch;
@@ -73,6 +101,7 @@ void NativeBridge::DeliverPending() {
 }
 
 void NativeBridge::Reset() {
+  TakeInPosted();
   classes_.clear();
   receivers_.clear();
   pending_.clear();

@@ -11,10 +11,14 @@
 // Callbacks: the native side addresses a callback to a receiver by name (the
 // scene object that listens) with a method name and one JSON text. They are
 // queued and delivered by DeliverPending(), which the game runs once per frame
-// on the main thread, so a receiver never runs inside a native call. The
-// native binding must hand callbacks over on the main thread; nothing here
-// takes a lock.
+// on the main thread, so a receiver never runs inside a native call.
+// DeliverCallback is for the main thread; a native side that may call from
+// any thread (the Java plug-in's own threads) posts through PostCallback, a
+// lock-free inbox that DeliverPending empties first, so callbacks from other
+// threads are delivered on the main thread and never race the game. Nothing
+// here takes a lock.
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -64,13 +68,18 @@ class NativeBridge {
   static void UnregisterReceiver(std::string_view name, const Receiver& receiver);
   static bool HasReceiver(std::string_view name);
 
-  // Queues a callback from the native side.
+  // Queues a callback from the native side (main thread only).
   static void DeliverCallback(std::string receiver, std::string method, std::string json);
-  // Delivers the callbacks queued so far, oldest first. Callbacks queued
+  // Queues a callback from any thread; it joins the main thread's queue at the
+  // next DeliverPending, in the order each thread posted.
+  static void PostCallback(std::string receiver, std::string method, std::string json);
+  // Delivers the callbacks queued so far, oldest first (the posted ones after
+  // those queued on the main thread before them). Callbacks queued
   // while delivering wait for the next call. A receiver that throws is
   // reported and the others still get theirs; a callback for a receiver that
   // is not registered is logged and dropped.
   static void DeliverPending();
+  // Callbacks queued on the main thread; posted ones count once taken in by DeliverPending.
   static std::size_t PendingCount() { return pending_.size(); }
 
   // Forgets every class, receiver and queued callback (tests, shutdown).
@@ -83,11 +92,20 @@ class NativeBridge {
     std::string json;
   };
 
+  // A posted callback; the inbox is a lock-free stack of them, newest first.
+  struct Posted {
+    Callback callback;
+    Posted* next = nullptr;
+  };
+
   static void LogMissingClass(std::string_view className, std::string_view method);
+  // Moves the posted callbacks into the main thread's queue, oldest first.
+  static void TakeInPosted();
 
   static inline std::map<std::string, NativeObject, std::less<>> classes_;
   static inline std::map<std::string, Receiver, std::less<>> receivers_;
   static inline std::deque<Callback> pending_;
+  static inline std::atomic<Posted*> posted_{nullptr};
 };
 
 }  // namespace engine

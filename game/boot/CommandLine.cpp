@@ -24,6 +24,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 }
 
 constexpr std::string_view kFakePluginPrefix = "fake:";
+constexpr std::string_view kJvmPluginPrefix = "jvm:";
 
 // A scheme the backend client speaks and a host after it; no spaces, which a URL never holds.
 bool IsBackendUrl(const std::string& text) {
@@ -64,6 +65,8 @@ std::string CommandLine::Usage() {
          "                         game runs offline: no update record, no team binding, no ads)\n"
          "  --plugin fake:FILE     answer the native SDK plug-in's calls from the script FILE, so the\n"
          "                         phone's code paths run on the desktop (format: FakePluginScript.md)\n"
+         "  --plugin jvm:CLASSPATH run the phone's JNI binding against Java classes of the plug-in on the\n"
+         "                         class path, in a Java VM of the desktop (builds with a JDK)\n"
          "  --realtime             with --headless or --script, keep to the game's frame rate on the wall\n"
          "                         clock, as a window does, instead of running as fast as possible\n";
 }
@@ -134,9 +137,18 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
         return fail("--backend needs a URL such as http://127.0.0.1:8080 (http:// or https://, a host)");
       options.backend = v;
     } else if (arg == "--plugin") {
-      if (!value(v) || v.rfind(kFakePluginPrefix, 0) != 0 || v.size() == kFakePluginPrefix.size())
-        return fail("--plugin needs fake:FILE, a fake plug-in script");
-      options.fakePlugin = v.substr(kFakePluginPrefix.size());
+      const auto after = [&v](std::string_view prefix) -> std::optional<std::string> {
+        if (v.rfind(prefix, 0) != 0 || v.size() == prefix.size()) return std::nullopt;
+        return v.substr(prefix.size());
+      };
+      if (!value(v)) return fail("--plugin needs fake:FILE or jvm:CLASSPATH");
+      if (auto file = after(kFakePluginPrefix))
+        options.fakePlugin = std::move(file);
+      else if (auto classPath = after(kJvmPluginPrefix))
+        options.jvmPluginClassPath = std::move(classPath);
+      else
+        return fail(
+            "--plugin needs fake:FILE (a fake plug-in script) or jvm:CLASSPATH (Java plug-in classes)");
     } else if (arg == "--realtime") {
       options.realtime = true;
     } else {
@@ -146,5 +158,7 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
   if (options.preview && !options.screenshot) return fail("--preview needs --screenshot FILE");
   if (options.screenshot && !options.preview) return fail("--screenshot goes with --preview");
   if (options.preview && options.script) return fail("--preview and --script cannot be used together");
+  if (options.fakePlugin && options.jvmPluginClassPath)
+    return fail("--plugin fake: and --plugin jvm: cannot be used together: the game has one plug-in");
   return {std::move(options), {}};
 }

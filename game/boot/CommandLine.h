@@ -28,6 +28,9 @@ struct CommandLineOptions {
   std::optional<std::string> backend;
   // The script of the fake native plug-in (from "--plugin fake:FILE"), so the phone's code paths run.
   std::optional<std::string> fakePlugin;
+  // The class path of Java stand-ins of the plug-in (from "--plugin jvm:CLASSPATH"): the phone's JNI
+  // binding runs against them in the desktop's Java VM.
+  std::optional<std::string> jvmPluginClassPath;
   // A headless run keeps to the target frame rate on the wall clock, as a window does.
   bool realtime = false;
 };

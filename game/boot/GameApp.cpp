@@ -31,6 +31,7 @@
 #include "game/field/Cheater.h"
 #include "services/backend/OperationsBackend.h"
 #include "services/sdk/SDKDirector.h"
+#include "services/sdk/android/jni/DesktopJavaVM.h"
 
 using Orvane::Framework::OVLog;
 
@@ -123,6 +124,15 @@ int GameApp::Main(const std::vector<std::string>& args) {
                  options.fakePlugin->c_str());
     OVLog::Uninstall();
     return 2;
+  }
+  if (options.jvmPluginClassPath) {
+    std::string error;
+    if (!Orvane::Framework::SDK::DesktopJavaVM::Start(*options.jvmPluginClassPath, error)) {
+      OVLog::ErrorFormat("Java plug-in not installed: {0}", error);
+      std::fprintf(stderr, "catmerge: --plugin jvm: %s\n", error.c_str());
+      OVLog::Uninstall();
+      return 2;
+    }
   }
   FrameworkServices::Attach(engine);
   GameScenes::Register(engine.world());

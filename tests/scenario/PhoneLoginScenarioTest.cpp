@@ -71,9 +71,11 @@ TEST_F(PhoneLoginScenario, ABadServiceOptionStopsTheLaunchWithAClearMessage) {
     const char* args;
     const char* mentions;
   };
-  for (const Case c : {Case{"--plugin fake:", "--plugin"}, Case{"--plugin real:phone.plugin", "--plugin"},
-                       Case{"--plugin fake:/no/such/file.plugin", "/no/such/file.plugin"},
-                       Case{"--backend ftp://example.org", "--backend"}, Case{"--backend", "--backend"}}) {
+  for (const Case c :
+       {Case{"--plugin fake:", "--plugin"}, Case{"--plugin real:phone.plugin", "--plugin"},
+        Case{"--plugin fake:/no/such/file.plugin", "/no/such/file.plugin"}, Case{"--plugin jvm:", "--plugin"},
+        Case{"--plugin fake:a.plugin --plugin jvm:b.jar", "one plug-in"},
+        Case{"--backend ftp://example.org", "--backend"}, Case{"--backend", "--backend"}}) {
     SCOPED_TRACE(c.args);
     const test::RunResult run = Run(std::string(c.args) + " --frames 5");
     EXPECT_EQ(run.exitCode, 2) << run.output;

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/RecordingNativeClass.h"
@@ -253,6 +255,50 @@ TEST_F(NativeCallbackTest, AnUnpumpedQueueStopsGrowingAtItsLimit) {
   NativeBridge::DeliverPending();
   ASSERT_EQ(got.size(), NativeBridge::kMaxPendingCallbacks);
   EXPECT_EQ(got.front(), "d:m:0") << "the oldest callbacks are kept";
+}
+
+TEST_F(NativeCallbackTest, CallbacksPostedFromOtherThreadsArriveOnTheMainThreadInEachThreadsOrder) {
+  constexpr int kThreads = 4;
+  constexpr int kEach = 500;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::map<std::string, std::vector<int>> byThread;
+  bool offMainThread = false;
+  NativeBridge::RegisterReceiver("AnySDKMono",
+                                 NativeBridge::Receiver([&](std::string_view method, std::string_view json) {
+                                   offMainThread |= std::this_thread::get_id() != mainThread;
+                                   byThread[std::string(method)].push_back(std::stoi(std::string(json)));
+                                 }));
+  NativeBridge::DeliverCallback("AnySDKMono", "main", "0");
+  std::vector<std::thread> posters;
+  for (int t = 0; t < kThreads; ++t)
+    posters.emplace_back([t] {
+      for (int i = 0; i < kEach; ++i)
+        NativeBridge::PostCallback("AnySDKMono", "t" + std::to_string(t), std::to_string(i));
+    });
+  // The main thread keeps delivering while the others post.
+  for (int frame = 0; frame < 50; ++frame) NativeBridge::DeliverPending();
+  for (std::thread& poster : posters) poster.join();
+  NativeBridge::DeliverPending();
+  EXPECT_FALSE(offMainThread);
+  EXPECT_EQ(byThread["main"], std::vector<int>{0});
+  for (int t = 0; t < kThreads; ++t) {
+    const std::vector<int>& got = byThread["t" + std::to_string(t)];
+    ASSERT_EQ(got.size(), static_cast<std::size_t>(kEach)) << "thread " << t;
+    for (int i = 0; i < kEach; ++i) ASSERT_EQ(got[i], i) << "thread " << t << " out of order";
+  }
+}
+
+TEST_F(NativeCallbackTest, APostedCallbackWaitsForTheNextDeliveryAndResetFreesTheUndelivered) {
+  NativeBridge::RegisterReceiver("DeviceMono", Noting("device"));
+  NativeBridge::PostCallback("DeviceMono", "OnDeviceEvent", "{}");
+  EXPECT_TRUE(got.empty());
+  NativeBridge::DeliverPending();
+  EXPECT_EQ(got, (std::vector<std::string>{"device:OnDeviceEvent:{}"}));
+  NativeBridge::PostCallback("DeviceMono", "OnDeviceEvent", "late");
+  NativeBridge::Reset();  // AddressSanitizer reports the node if it were lost
+  NativeBridge::RegisterReceiver("DeviceMono", Noting("device"));
+  NativeBridge::DeliverPending();
+  EXPECT_EQ(got.size(), 1u) << "a reset forgets posted callbacks too";
 }
 
 }  // namespace
