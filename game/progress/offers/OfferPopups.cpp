@@ -20,14 +20,19 @@ void OfferPopups::ShowNoGem() {
   if (PopupNoGem* popup = UIStation::Canvas<PopupNoGem>()) popup->Show();
 }
 
-void OfferPopups::ShowGachaMenu() { OVLog::Info("OfferPopups: the gacha menu is not in the game yet"); }
+void OfferPopups::ShowGachaMenu() {
+  if (gacha_.showGachaMenu) return gacha_.showGachaMenu();
+  OVLog::Info("OfferPopups: the gacha menu is not in the game yet");
+}
 
 void OfferPopups::ShowEpicDraw(const std::vector<std::string>& ids) {
+  if (gacha_.showEpicDraw) return gacha_.showEpicDraw(ids);
   OVLog::InfoFormat("OfferPopups: the gacha draw screen is not in the game yet ({0} items)",
                     static_cast<int>(ids.size()));
 }
 
 std::string OfferPopups::DrawEpic() {
+  if (gacha_.drawEpic) return gacha_.drawEpic();
   OVLog::Info("OfferPopups: the epic gacha draw is not in the game yet");
   return {};
 }

@@ -8,6 +8,7 @@
 // game, the two gacha routes only log; they never queue anything in the
 // popup line.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,14 @@ class Text;
 
 class OfferPopups {
  public:
+  // The gacha's side of the two routes; a member left empty logs that the gacha is not in the game.
+  struct GachaRoutes {
+    std::function<void()> showGachaMenu;
+    std::function<std::string()> drawEpic;
+    std::function<void(const std::vector<std::string>& ids)> showEpicDraw;
+  };
+  static void SetGachaRoutes(GachaRoutes routes) { gacha_ = std::move(routes); }
+
   static void ShowNoSpace();
   static void ShowNoGem();
   // The gacha menu (no return action).
@@ -37,4 +46,7 @@ class OfferPopups {
   // The two Chinese languages take the localization table's font; the others keep the layout's.
   static void UseLanguageFont(engine::UI::Text* text);
   static void Place(engine::RectTransform* rect, engine::Vector2 position);
+
+ private:
+  static inline GachaRoutes gacha_;
 };

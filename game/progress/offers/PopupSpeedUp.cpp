@@ -16,6 +16,9 @@ engine::Tween MoveLabel(engine::RectTransform* label, engine::Vector2 to, float 
 }  // namespace
 
 void PopupSpeedUp::ResetParts() {
+  // Tweens still running (they write after this frame's sequences) must not move the parts afterwards.
+  if (auto* panel = RectTransformBackPanel.Get()) engine::Tweens::Kill(panel->transform());
+  if (auto* label = RectTransformLabel.Get()) engine::Tweens::Kill(static_cast<const engine::Object*>(label));
   if (auto* panel = RectTransformBackPanel.Get()) panel->transform()->SetLocalScale({1, 0, 1});
   if (auto* label = RectTransformLabel.Get()) label->SetAnchoredPosition(LABEL_START_POS);
   if (auto* ball = SkeletonAnimationBall.Get()) ball->gameObject()->SetActive(false);
