@@ -1,5 +1,6 @@
 #include "content/ui/GUIBase.h"
 
+#include "content/ui/UIStation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -12,4 +13,6 @@ void GUIBase::Show() {
 void GUIBase::Hide() {
   gameObject()->SetActive(false);
   isOpen = false;
+  // The popup kit, not each popup, takes a closed popup out of the popup line.
+  UIStation::PopupHidden(this);
 }

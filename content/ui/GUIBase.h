@@ -2,7 +2,8 @@
 // Base of every popup script. A popup is one scene object that is shown
 // (activated and drawn above its siblings) and hidden (deactivated); it is
 // created once and never destroyed. Popups extend Show and Hide and override
-// EscapeDo to react to the back key when the game hands it to them.
+// EscapeDo to react to the back key when the game hands it to them. Hiding
+// also releases the popup's entry in the popup line, so no popup has to.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

@@ -2,7 +2,9 @@
 
 #include "content/resources/TextAsset.h"
 #include "content/screen/DpiRatioSystem.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/template/TemplateRegistry.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/tween/Tweens.h"
 
@@ -39,6 +41,16 @@ void UIStation::Awake() {
 
 UIStation::~UIStation() { UnregisterDpi(); }
 
+void UIStation::LateUpdate() {
+  if (!uiLineUp) return;
+  uiLineUp->Tick();
+  if (uiLineUp->isLiningUp && !HaveAnyPopupOpen()) {
+    if (!lineWaitingSince_) lineWaitingSince_ = engine::Time::time();
+  } else {
+    lineWaitingSince_.reset();
+  }
+}
+
 void UIStation::OnDestroy() { UnregisterDpi(); }
 
 void UIStation::UnregisterDpi() {
@@ -54,6 +66,27 @@ void UIStation::UpdateValue(const AdjustValue& /*value*/) {
 void UIStation::PreloadAssets() {
   FileTemplates(eBundle::ui, popupuis);
   FileTemplates(eBundle::element, elements);
+}
+
+GUIBase* UIStation::Canvas(eUI ui) {
+  const aUIAttribute::Entry& row = aUIAttribute::Row(ui);
+  if (row.ui == eUI::None) {
+    OVLog::Error(OVLog::Format("UIStation: {0} is no popup identity", static_cast<int>(ui)));
+    return nullptr;
+  }
+  if (const auto it = collection.find(ui); it != collection.end()) {
+    if (GUIBase* made = it->second.Get()) return made;
+  }
+  if (!HasPopupClass(ui)) return nullptr;
+  engine::GameObject* object = BuildPopup(std::string(row.fileName));
+  if (!object) return nullptr;
+  GUIBase* popup = object->GetComponent<GUIBase>();
+  if (!popup) {
+    OVLog::Error(OVLog::Format("UIStation: the template {0} carries no {1}", row.fileName, row.classType));
+    return nullptr;
+  }
+  collection[ui] = popup;
+  return popup;
 }
 
 engine::GameObject* UIStation::BuildPopup(const std::string& name) {
@@ -127,9 +160,32 @@ void UIStation::ShowPopupMoveIn(engine::RectTransform* popup) {
   engine::TweenSequence::Create().Append(in).Append(settle);
 }
 
-void UIStation::AddToLine(eUI ui, UiLineUp::Pair pair) {
+void UIStation::AddToLine(eUI ui, UiLineUp::Action action, std::vector<std::string> arguments) {
   if (!uiLineUp) uiLineUp = std::make_unique<UiLineUp>(this);
-  uiLineUp->AddToLine(ui, std::move(pair));
+  uiLineUp->AddToLine(ui, std::move(action), std::move(arguments));
+}
+
+bool UIStation::HasPopupClass(eUI ui) {
+  const aUIAttribute::Entry& row = aUIAttribute::Row(ui);
+  if (row.ui == eUI::None) return false;
+  if (engine::TemplateRegistry::Find(row.classType)) return true;
+  OVLog::Info(OVLog::Format("UIStation: {0} is not in the game yet", row.classType));
+  return false;
+}
+
+void UIStation::AddToLine(eUI ui) {
+  if (!HasPopupClass(ui)) return;
+  AddToLine(ui, [ui] {
+    if (GUIBase* popup = Canvas(ui)) popup->Show();
+  });
+}
+
+void UIStation::PopupHidden(const GUIBase* popup) {
+  if (!popup || !HasInstance()) return;
+  UiLineUp* line = Instance()->uiLineUp.get();
+  if (!line) return;
+  for (const auto& [ui, made] : collection)
+    if (made.Get() == popup) line->Release(ui);
 }
 
 void UIStation::RemoveAction(eUI ui) {

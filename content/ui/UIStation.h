@@ -12,8 +12,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "content/resources/ResourceStation.h"
@@ -56,6 +58,13 @@ class UIStation : public SingletonMono<UIStation>, public IDpiObserver {
   // identity has that class or its template is missing.
   template <class T>
   static T* Canvas();
+  // The popup of that identity, built on first use: one look-up in the identity list. nullptr (logged)
+  // for None, a popup whose class the game does not have yet, or a template that is missing or builds no
+  // popup.
+  static GUIBase* Canvas(eUI ui);
+  // The identity whose class is T (by class name); None when no row names it.
+  template <class T>
+  static eUI IdentityOf();
 
   // Reads every template of the ui bundle into popupuis and of the element
   // bundle into elements. Called once; names already filed keep their template.
@@ -78,9 +87,28 @@ class UIStation : public SingletonMono<UIStation>, public IDpiObserver {
   // Slides the popup in from x = 3000 to -75 (0.25 s), then settles it at 0 (0.2 s).
   void ShowPopupMoveIn(engine::RectTransform* popup);
 
-  void AddToLine(eUI ui, UiLineUp::Pair pair);
+  // Files the popup of class T in the popup line; when its turn comes it is built and shown with these
+  // arguments (T::Show(args...)). Arguments are copied into the entry.
+  template <class T, class... Args>
+  void AddToLine(Args&&... args);
+  // Files the popup of that identity, shown without arguments (GUIBase::Show).
+  void AddToLine(eUI ui);
+  // Whether the game has the popup's class (its template can make it). The typed and by-identity
+  // AddToLine file nothing for a popup without one: it is logged as not in the game yet.
+  static bool HasPopupClass(eUI ui);
+  // Files any action under ui; the line reads afterwards whether ui's popup opened.
+  void AddToLine(eUI ui, UiLineUp::Action action, std::vector<std::string> arguments = {});
   void RemoveAction(eUI ui);
   bool IsLiningUp(eUI ui);
+  // The line has entries waiting or open.
+  bool LineBusy() const { return uiLineUp && uiLineUp->isLiningUp; }
+  // Game time (seconds) since which the line has had entries while no popup was open; empty while it
+  // is idle or a popup is open. A line that works keeps this below one fixed step.
+  std::optional<double> LineWaitingSince() const { return lineWaitingSince_; }
+
+  // Called by GUIBase::Hide: the popup's entry leaves the popup line (the next one opens at the end of
+  // the frame, after the hiding popup's own close work).
+  static void PopupHidden(const GUIBase* popup);
 
   static engine::Transform* Find(engine::Transform* root, std::string_view path);
   template <class T>
@@ -103,47 +131,69 @@ class UIStation : public SingletonMono<UIStation>, public IDpiObserver {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
-  template <class T>
-  static T* Load(const std::string& name);
   // Builds the popup template under the station and drops it from popupuis; nullptr (logged) when absent.
   static engine::GameObject* BuildPopup(const std::string& name);
   static void LogNotExist(std::string_view name);
+  // A popup-line argument as text: numbers in decimal, texts as they are, anything else "?".
+  template <class A>
+  static std::string ArgumentText(const A& argument) {
+    if constexpr (std::is_arithmetic_v<A>) {
+      return std::to_string(argument);
+    } else if constexpr (std::is_convertible_v<const A&, std::string_view>) {
+      return std::string(std::string_view(argument));
+    } else {
+      return "?";
+    }
+  }
   static std::string ShortTypeName(std::string name);
   static void CollectComponents(engine::GameObject* object, std::vector<engine::Component*>& out);
 
   void UnregisterDpi();
 
   bool registeredDpi_ = false;
+  std::optional<double> lineWaitingSince_;
 };
 
 template <class T>
-T* UIStation::Canvas() {
-  const std::string className = ShortTypeName(engine::TypeName<T>());
-  const eUI ui = aUIAttribute::FindByClass(className);
-  if (ui == eUI::None) {
-    LogNotExist(className);
-    return nullptr;
-  }
-  if (const auto it = collection.find(ui); it != collection.end()) {
-    if (T* made = dynamic_cast<T*>(it->second.Get())) return made;
-  }
-  T* popup = Load<T>(std::string(aUIAttribute::GetFileName(ui)));
-  if (popup) collection[ui] = popup;
-  return popup;
+eUI UIStation::IdentityOf() {
+  return aUIAttribute::FindByClass(ShortTypeName(engine::TypeName<T>()));
 }
 
 template <class T>
-T* UIStation::Load(const std::string& name) {
-  engine::GameObject* object = BuildPopup(name);
-  if (!object) return nullptr;
-  T* component = object->GetComponent<T>();
-  if (!component)
-    Orvane::Framework::OVLog::Error(Orvane::Framework::OVLog::Format(
-        "UIStation: the template {0} carries no {1}", name, engine::TypeName<T>()));
-  return component;
+T* UIStation::Canvas() {
+  const eUI ui = IdentityOf<T>();
+  if (ui == eUI::None) {
+    LogNotExist(ShortTypeName(engine::TypeName<T>()));
+    return nullptr;
+  }
+  GUIBase* popup = Canvas(ui);
+  T* typed = dynamic_cast<T*>(popup);
+  if (popup && !typed)
+    Orvane::Framework::OVLog::Error(Orvane::Framework::OVLog::Format("UIStation: the popup {0} is no {1}",
+                                                                     ToName(ui), engine::TypeName<T>()));
+  return typed;
+}
+
+template <class T, class... Args>
+void UIStation::AddToLine(Args&&... args) {
+  static_assert(std::is_base_of_v<GUIBase, T>, "the popup line shows popups");
+  const eUI ui = IdentityOf<T>();
+  if (ui == eUI::None) {
+    LogNotExist(ShortTypeName(engine::TypeName<T>()));
+    return;
+  }
+  if (!HasPopupClass(ui)) return;
+  std::vector<std::string> texts{ArgumentText(args)...};
+  AddToLine(
+      ui,
+      [... arguments = std::decay_t<Args>(std::forward<Args>(args))]() {
+        if (T* popup = Canvas<T>()) popup->Show(arguments...);
+      },
+      std::move(texts));
 }
 
 template <class T>

@@ -1,53 +1,24 @@
 #pragma once
-// The identities of the game's popups. The value orders the popup line:
-// of several popups due at once, the lowest value opens first.
+// The identities of the game's popups, generated from the one list in
+// eUIList.h. The value orders the popup line: of several popups due at once,
+// the lowest value opens first.
 
 #include <array>
 #include <string_view>
 
+#include "content/ui/eUIList.h"
+
 enum class eUI : int {
   None = 0,
-  BackMask = 1,
-  LogoShare = 2,
-  PlatformEditor = 3,
-  Share = 4,
-  Album = 5,
-  IAP = 6,
-  State = 7,
-  Option = 8,
-  Achievement = 9,
-  Shop = 10,
-  NewCat = 11,
-  Gift = 12,
-  Quit = 13,
-  NoSpace = 14,
-  DailyWheel = 15,
-  Gacha = 16,
-  GachaStart = 17,
-  GachaShow = 18,
-  GachaFinal = 19,
-  SpeedUp = 20,
-  Offline = 21,
-  LevelUp = 22,
-  Daily = 23,
-  Rate = 24,
-  AdsUpgrade = 25,
-  DailyWheelReward = 26,
-  PopupDailyReward = 27,
-  PopupAdsFreeGem = 28,
-  PopupAdsFree5X = 29,
-  PopupDecorationShare = 30,
-  PopupPowerUpInfo = 31,
-  NoGem = 32,
-  NoobPack = 33,
-  Tip = 34,
-  PopupGetFreeGem = 35,
-  DailyWheelRewardNew = 36,
-  DailyWheelNew = 37,
+#define EUI_MEMBER(Member, Value, Class, Template, BackKey) Member = Value,
+  EUI_LIST(EUI_MEMBER)
+#undef EUI_MEMBER
 };
 
 // Number of members, None included.
-inline constexpr int eUICount = 38;
+#define EUI_ONE(Member, Value, Class, Template, BackKey) +1
+inline constexpr int eUICount = 1 EUI_LIST(EUI_ONE);
+#undef EUI_ONE
 
 // Every member in ascending value, None first.
 std::array<eUI, eUICount> AlleUI();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -296,21 +297,66 @@ engine::Vector2 AutomationDriver::CentreOnWindow(const engine::GameObject& objec
           static_cast<float>(config.windowHeight) / 2 - p.y};
 }
 
+namespace {
+
+// The path of object from the scene root, for messages ("CanvasPopup/PopupQuit/PopupGroup/ButtonClose").
+std::string PathOf(engine::GameObject* object) {
+  std::string path = object->Name();
+  for (engine::Transform* up = object->transform()->parent(); up; up = up->parent())
+    path = up->gameObject()->Name() + "/" + path;
+  return path;
+}
+
+// Every active object called name below root (root itself excluded), in hierarchy order.
+void CollectActiveNamed(engine::Transform* root, const std::string& name,
+                        std::vector<engine::GameObject*>& out) {
+  for (engine::Transform* child : root->children()) {
+    engine::GameObject* object = child->gameObject();
+    if (!object->activeInHierarchy()) continue;
+    if (object->Name() == name) out.push_back(object);
+    CollectActiveNamed(child, name, out);
+  }
+}
+
+}  // namespace
+
 CommandOutcome AutomationDriver::TapUi(const std::string& path) {
-  const auto slash = path.find('/');
-  const std::string rootName = path.substr(0, slash);
+  // ROOT//NAME: the one active object called NAME anywhere under ROOT, whatever the layout between.
+  const auto deep = path.find("//");
+  const std::string rootPath = deep == std::string::npos ? path : path.substr(0, deep);
+  const auto slash = rootPath.find('/');
+  const std::string rootName = rootPath.substr(0, slash);
   engine::GameObject* root = engine_.world().Find(rootName);
   if (!root)
     return CommandOutcome::Failure(ScriptStatus::BadScript,
                                    "tap-ui: no active object is named '" + rootName + "'");
   engine::GameObject* target = root;
   if (slash != std::string::npos) {
-    const std::string rest = path.substr(slash + 1);
+    const std::string rest = rootPath.substr(slash + 1);
     engine::Transform* found = root->transform()->Find(rest);
     if (!found)
       return CommandOutcome::Failure(ScriptStatus::BadScript,
                                      "tap-ui: '" + rootName + "' has no child at '" + rest + "'");
     target = found->gameObject();
+  }
+  if (deep != std::string::npos) {
+    const std::string name = path.substr(deep + 2);
+    if (name.empty() || name.find('/') != std::string::npos)
+      return CommandOutcome::Failure(ScriptStatus::BadScript,
+                                     "tap-ui: after '//' comes one object name, not '" + name + "'");
+    std::vector<engine::GameObject*> matches;
+    CollectActiveNamed(target->transform(), name, matches);
+    if (matches.empty())
+      return CommandOutcome::Failure(
+          ScriptStatus::Failed, "tap-ui: no active object is named '" + name + "' under '" + rootPath + "'");
+    if (matches.size() > 1) {
+      std::string listed;
+      for (engine::GameObject* match : matches) listed += (listed.empty() ? "" : ", ") + PathOf(match);
+      return CommandOutcome::Failure(ScriptStatus::Failed, "tap-ui: " + std::to_string(matches.size()) +
+                                                               " active objects are named '" + name +
+                                                               "' under '" + rootPath + "': " + listed);
+    }
+    target = matches.front();
   }
   if (!target->activeInHierarchy())
     return CommandOutcome::Failure(ScriptStatus::Failed, "tap-ui: '" + path + "' is not active");

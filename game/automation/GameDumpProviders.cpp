@@ -46,10 +46,16 @@ std::string GameDumpProviders::Popups() const {
   nlohmann::json open = nlohmann::json::array(), queued = nlohmann::json::array();
   for (const auto& [ui, popup] : UIStation::collection)
     if (UIStation::IsOpen(ui)) open.push_back(ToName(ui));
+  // The line: busy while entries wait or are open; waitingSince the game time (s) since which entries
+  // have waited with no popup open, null while it is idle or a popup is open.
+  nlohmann::json line{{"busy", false}, {"waitingSince", nullptr}};
   if (UIStation::HasInstance()) {
-    if (const auto& line = UIStation::Instance()->uiLineUp) {
-      for (const auto& [id, entry] : line->actions) queued.push_back(ToName(static_cast<eUI>(id)));
+    const UIStation* station = UIStation::Instance();
+    if (const auto& lineUp = station->uiLineUp) {
+      for (const auto& [id, entry] : lineUp->actions) queued.push_back(ToName(static_cast<eUI>(id)));
     }
+    line["busy"] = station->LineBusy();
+    if (const auto since = station->LineWaitingSince()) line["waitingSince"] = *since;
   }
-  return nlohmann::json{{"open", open}, {"queued", queued}}.dump();
+  return nlohmann::json{{"open", open}, {"queued", queued}, {"line", line}}.dump();
 }

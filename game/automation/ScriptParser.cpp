@@ -207,7 +207,8 @@ ScriptLine ScriptParser::ParseLine(std::string_view line) {
         T::Drag, "drag needs X1 Y1 X2 Y2 in window pixels and optionally a number of frames, at least 1",
         rest);
   if (name == "tap-ui")
-    return ParseTextCommand(T::TapUi, name, rest, "a hierarchy path such as Canvas/Popup/Close");
+    return ParseTextCommand(T::TapUi, name, rest,
+                            "a hierarchy path such as Canvas/Popup/ButtonClose, or ROOT//NAME");
   if (name == "back") return ParseBare(T::Back, name, rest);
   if (name == "screenshot") return ParseTextCommand(T::Screenshot, name, rest, "a file name");
   if (name == "dump") return ParseTextCommand(T::Dump, name, rest, "a file name, or - for the output");

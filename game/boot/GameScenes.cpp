@@ -31,6 +31,7 @@
 #include "framework/startup/AwakeSystem.h"
 #include "framework/update/UpdateSystem.h"
 #include "framework/utility/UsefullMethod.h"
+#include "game/boot/GamePopups.h"
 #include "game/boot/GameStartupSteps.h"
 #include "game/daily/gift/GiftComponents.h"
 #include "game/field/CatBoxComponents.h"
@@ -187,7 +188,7 @@ void GameScenes::RegisterComponents() {
   UITemplateRegistration::Register();
   Loading::RegisterTemplateType();
   SceneLoader::RegisterTemplateType();
-  PopupTip::RegisterTemplateType();
+  RegisterGamePopups();
   PopupTip::InstallAdTipSeam();
   AdFeedDrawControl::RegisterTemplateType();
   RegisterPlatformComponents();

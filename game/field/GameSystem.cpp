@@ -47,41 +47,6 @@ using Orvane::Framework::OVLog;
 
 namespace {
 
-// The popups the back key reaches, most urgent first; the first open one gets the key.
-constexpr std::array kEscapeOrder = {
-    eUI::NoSpace,
-    eUI::NoGem,
-    eUI::Tip,
-    eUI::PopupGetFreeGem,
-    eUI::IAP,
-    eUI::Rate,
-    eUI::Option,
-    eUI::Shop,
-    eUI::PopupPowerUpInfo,
-    eUI::State,
-    eUI::Share,
-    eUI::PopupDecorationShare,
-    eUI::PopupAdsFree5X,
-    eUI::PopupAdsFreeGem,
-    eUI::NoobPack,
-    eUI::Achievement,
-    eUI::Album,
-    eUI::Offline,
-    eUI::NewCat,
-    eUI::LevelUp,
-    eUI::Gift,
-    eUI::PopupDailyReward,
-    eUI::Daily,
-    eUI::DailyWheelReward,
-    eUI::DailyWheel,
-    eUI::DailyWheelRewardNew,
-    eUI::DailyWheelNew,
-    eUI::Quit,
-};
-
-// While one of the gacha screens is up, the back key does nothing.
-constexpr std::array kGachaScreens = {eUI::Gacha, eUI::GachaStart, eUI::GachaShow, eUI::GachaFinal};
-
 constexpr const char* kBallIdle = "Idle";
 constexpr const char* kBallSpeedUp = "SpeedUp";
 constexpr const char* k2XIdle = "Idle";
@@ -90,17 +55,6 @@ constexpr const char* kLanternShow = "SpeedUpShow";
 constexpr const char* kLanternHide = "Hide";
 
 bool HadTip(eFeatureTip tip) { return TutorialSystem::Instance()->HadTip(tip); }
-
-// The popup line's action for the offline popup: the popup is built when its turn comes. One that
-// cannot be built leaves the line at once, so the popups behind it still open.
-void ShowOfflinePopup(const std::vector<std::any>& parameters) {
-  if (PopupOffline* popup = UIStation::Canvas<PopupOffline>()) {
-    popup->PopShow(parameters);
-    return;
-  }
-  OVLog::Error("GameSystem: the offline popup cannot be built; its turn in the popup line is skipped");
-  UIStation::Instance()->RemoveAction(eUI::Offline);
-}
 
 // Whole seconds from now to the end; negative once it has passed.
 int SecondsLeft(engine::DateTime now, engine::DateTime end) {
@@ -228,9 +182,9 @@ bool GameSystem::IsEnable() { return enabled(); }
 bool GameSystem::IsActive() { return gameObject()->activeSelf(); }
 
 void GameSystem::EscapeDo() {
-  for (eUI screen : kGachaScreens)
-    if (UIStation::IsOpen(screen)) return;
-  for (eUI ui : kEscapeOrder) {
+  for (const aUIAttribute::Entry& row : aUIAttribute::kRows)
+    if (aUIAttribute::SwallowsBackKey(row.ui) && UIStation::IsOpen(row.ui)) return;
+  for (eUI ui : aUIAttribute::BackKeyOrder()) {
     if (!UIStation::IsOpen(ui)) continue;
     if (GUIBase* popup = UIStation::collection[ui].Get()) popup->EscapeDo();
     return;
@@ -510,9 +464,7 @@ void GameSystem::MathOfflineMoney() {
   } else if (UIStation::HaveAnyPopupOpen()) {
     PlayerPrefsSystem::SetSaveOffline(amount);
   } else {
-    UIStation::Instance()->AddToLine(
-        eUI::Offline,
-        {UiLineUp::Action::FromFunction(&ShowOfflinePopup, "ShowOfflinePopup"), {amount, minutes}});
+    UIStation::Instance()->AddToLine<PopupOffline>(amount, minutes);
   }
 }
 
@@ -555,11 +507,8 @@ void GameSystem::MathNextDay() {
     UISystem::Instance()->NextDayTip(true);
   }
   if (record->GetIsTodayGetDaily() || !HadTip(eFeatureTip::CatLv5) || UIStation::IsOpen(eUI::Offline)) return;
-  if (!DailyPopupShow) {
-    OVLog::Debug("GameSystem: the daily reward is due, but its popup is not in the game yet");
-    return;
-  }
-  UIStation::Instance()->AddToLine(eUI::Daily, {DailyPopupShow, {}});
+  // Files nothing (logged) while the daily popup is not in the game.
+  UIStation::Instance()->AddToLine(eUI::Daily);
 }
 
 // ---- Touch mask and buttons ----

@@ -67,10 +67,7 @@ class GameSystem : public SingletonMono<GameSystem>, public IUpdateMono, public 
   engine::Ref<engine::Canvas> moneyEarn;  // the canvas of the floating income numbers
   engine::Ref<engine::GameObject> shareLogo;
 
-  // Popups of features that are not in the game yet are reached through these. While one is unset the
-  // game system logs and leaves that popup out: it never queues an action that opens nothing, which
-  // would hold up the popup line for good.
-  static inline UiLineUp::Action DailyPopupShow;  // queued under eUI::Daily: shows the daily reward popup
+  // The starter-pack popup is reached through this until it is in the game.
   static inline engine::Delegate<void(const std::string&)>
       NoobPackPopupTimeText;  // the open pack popup's time
 

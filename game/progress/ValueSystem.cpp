@@ -96,10 +96,7 @@ void ValueSystem::LevelUp(int need) {
   AnalyticsSystem::LevelUp(level);
   if (level <= MAX_LEVLEL) AskNewPlatforms(level);
   AddFreeGem(LEVEL_UP_GEM_PROFIT);
-  UiLineUp::Action show([](const std::vector<std::any>& parameters) {
-    if (PopupLevelUp* popup = UIStation::Canvas<PopupLevelUp>()) popup->ShowLevel(parameters);
-  });
-  UIStation::Instance()->AddToLine(eUI::LevelUp, UiLineUp::Pair{show, {std::any(level)}});
+  UIStation::Instance()->AddToLine<PopupLevelUp>(level);
 }
 
 void ValueSystem::AskNewPlatforms(int newLevel) { PlatformManager::Instance()->AddNewPlatforms(newLevel); }

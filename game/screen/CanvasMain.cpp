@@ -506,12 +506,14 @@ void CanvasMain::OnClick2X() {
 void CanvasMain::OnClickGacha() {
   routes_->PlaySound(SoundName::ButtonYes);
   ShowTipsFreeGacha(false);
+  // The gacha button (unlocked with CatLv4, free-draw marker) opens the gacha menu.
   routes_->ShowPopup(eUI::IAP);
 }
 
 void CanvasMain::OnClickShop() {
   routes_->PlaySound(SoundName::ButtonYes);
   ShowTipsNewCat(false);
+  // The shop button (unlocked with CatLv6, shop-gift marker) opens the cat shop.
   routes_->ShowPopup(eUI::Shop);
 }
 

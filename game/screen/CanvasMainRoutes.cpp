@@ -7,10 +7,6 @@
 #include "content/ui/aUIAttribute.h"
 #include "framework/log/OVLog.h"
 #include "game/field/GameSystem.h"
-#include "game/progress/offers/PopupNoobPack.h"
-#include "game/progress/offers/PopupSpeedUp.h"
-#include "game/progress/popups/PopupState.h"
-#include "game/progress/shop/PopupShop.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsSystem.h"
 
@@ -18,28 +14,13 @@ using Orvane::Framework::OVLog;
 
 void CanvasMainRoutes::PlaySound(SoundName sound) { MusicSystem::Instance()->PlaySound(sound); }
 
-namespace {
-
-template <class P>
-void Show() {
-  if (P* popup = UIStation::Canvas<P>()) popup->Show();
-}
-
-}  // namespace
-
 void CanvasMainRoutes::ShowPopup(eUI ui) {
-  switch (ui) {
-    case eUI::State:
-      return Show<PopupState>();
-    case eUI::Shop:
-      return Show<PopupShop>();
-    case eUI::NoobPack:
-      return Show<PopupNoobPack>();
-    case eUI::SpeedUp:
-      return Show<PopupSpeedUp>();
-    default:
-      LogNotInGame(std::string(aUIAttribute::GetFileName(ui)));
+  // One look-up in the identity list: a popup the game has opens, any other is logged as not in the game.
+  if (!UIStation::HasPopupClass(ui)) {
+    LogNotInGame(std::string(aUIAttribute::GetFileName(ui)));
+    return;
   }
+  if (GUIBase* popup = UIStation::Canvas(ui)) popup->Show();
 }
 
 void CanvasMainRoutes::ShowRewardVideo(engine::Delegate<void()> onReward) {

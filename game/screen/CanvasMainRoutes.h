@@ -2,13 +2,10 @@
 // Where the main canvas sends what lies outside it: sounds, the popups its
 // buttons open, the rewarded video, the start of a speed-up on the play
 // field, the advert manager's banner state and the room the banner leaves the
-// play field. The canvas only decides when;
-// this class decides how. The power-up state popup, the cat shop, the
-// starter pack, the speed-up animation, the rewarded video (AdsSystem) and the
-// banner state (AdManager) are wired; popups the game does not have yet (the
-// gacha, album and ad wheel) are logged here and do nothing, so the
-// canvas already works in full and each route is filled in once its target
-// exists.
+// play field. The canvas only decides when; this class decides how. A popup
+// opens by its identity through the popup station; one whose class the game
+// does not have yet is logged here and nothing opens, so each button works as
+// soon as its popup is registered.
 // Tests install a recording subclass.
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "game/screen/PopupQuit.h"
 
 #include "content/sound/MusicSystem.h"
+#include "content/ui/PopupRegistration.h"
 #include "content/ui/UIStation.h"
 #include "engine/app/Engine.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,15 @@
 #include "game/field/GameSystem.h"
 
 using Orvane::Framework::OVLog;
+
+POPUP_REGISTRATION(PopupQuit, Quit) {
+  using engine::TemplateFields;
+  return {
+      TemplateFields::Bind("RectTransformPopupGroup", &PopupQuit::RectTransformPopupGroup),
+      TemplateFields::Bind("ButtonConfirm", &PopupQuit::ButtonConfirm),
+      TemplateFields::Bind("ButtonX", &PopupQuit::ButtonX),
+  };
+}
 
 void PopupQuit::Awake() {
   if (bound_) return;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/sound/MusicSystem.h"
+#include "content/ui/PopupRegistration.h"
 #include "content/ui/UIStation.h"
 #include "engine/template/TemplateRegistry.h"
 #include "engine/ui/Button.h"
@@ -15,14 +16,13 @@
 
 using Orvane::Framework::OVLog;
 
-void PopupTip::RegisterTemplateType() {
+POPUP_REGISTRATION(PopupTip, Tip) {
   using engine::TemplateFields;
-  engine::TemplateRegistry::Register<PopupTip>(
-      "PopupTip", {
-                      TemplateFields::Bind("RectTransformPopupGroup", &PopupTip::RectTransformPopupGroup),
-                      TemplateFields::Bind("GameTip", &PopupTip::GameTip),
-                      TemplateFields::Bind("ButtonX", &PopupTip::ButtonX),
-                  });
+  return {
+      TemplateFields::Bind("RectTransformPopupGroup", &PopupTip::RectTransformPopupGroup),
+      TemplateFields::Bind("GameTip", &PopupTip::GameTip),
+      TemplateFields::Bind("ButtonX", &PopupTip::ButtonX),
+  };
 }
 
 void PopupTip::InstallAdTipSeam() {

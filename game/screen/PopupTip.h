@@ -5,7 +5,7 @@
 // counting the remaining cool-down down while the popup is open.
 //
 // InstallAdTipSeam connects the ad manager's messages to this popup; the
-// game calls it once at start-up, with RegisterTemplateType, before any ad
+// game calls it once at start-up, with the popup registrations, before any ad
 // request.
 
 #include <string>
@@ -29,7 +29,6 @@ class PopupTip : public GUIBase {
   bool isCooling = false;
 
   // Makes the popup buildable from its template (fields by the names above).
-  static void RegisterTemplateType();
   // Sends the ad manager's messages to this popup.
   static void InstallAdTipSeam();
 

@@ -117,7 +117,7 @@ TEST_F(ScriptScenario, TapsBackScreenshotsAndExpectationsPlayTogether) {
                            "screenshot "
                         << shot.string()
                         << "\n"
-                           "tap-ui PopupQuit/PopupGroup/ButtonX\n"
+                           "tap-ui PopupQuit//ButtonClose\n"
                            "expect popups.open !contains Quit\n"
                            "back\n"
                            "expect popups.open contains Quit\n"

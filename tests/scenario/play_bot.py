@@ -25,13 +25,13 @@ import sys
 import tempfile
 import threading
 
-# The close button of every popup the play field opens on its own.
-CLOSE_BUTTONS = {
-    "NewCat": "PopupNewCat/CheckButton",
-    "LevelUp": "PopupLevelUp/Frame/CheckButton",
-    "Offline": "PopupOffline/PopupGroup/ButtonX",
-    "Quit": "PopupQuit/PopupGroup/ButtonX",
-}
+
+
+def close_button(popup):
+    """The close button of a popup, by its eUI member name: every popup names it ButtonClose, and the
+    popup's object is named after its template ("NewCat" -> "PopupNewCat")."""
+    name = popup if popup.startswith("Popup") else "Popup" + popup
+    return name + "//ButtonClose"
 
 
 # The longest a single command may take before the bot gives up on a game that hangs (seconds of the
@@ -134,10 +134,9 @@ covered_boxes = set()
 def step(game, state):
     """One move of the bot, chosen from the dump. Returns what it did, for the log."""
     for popup in state["popups"]["open"]:
-        if popup in CLOSE_BUTTONS:
-            game.send("tap-ui " + CLOSE_BUTTONS[popup])
-            game.send("wait 2s")
-            return "closed " + popup
+        game.send("tap-ui " + close_button(popup))
+        game.send("wait 2s")
+        return "closed " + popup
     field = state["field"]["at"]
     for location, place in field.items():
         if place["box"] != "None" and location not in covered_boxes:
@@ -207,7 +206,7 @@ def scenario_offline(game):
     assert expected <= credited <= expected + one_second_of_income, (expected, credited)
 
     # Closing the popup pays nothing more, and so does the next return without time away.
-    game.send("tap-ui " + CLOSE_BUTTONS["Offline"])
+    game.send("tap-ui " + close_button("Offline"))
     game.send("wait 1s")
     game.send("expect popups.open !contains Offline")
     money_after_close = game.dump()["counters"]["money"]

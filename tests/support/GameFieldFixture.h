@@ -88,7 +88,7 @@ class GameFieldTest : public ::testing::Test {
     PlatformEditorHook::Reset();
     TutorialSystem::Instance()->ResetForTests();
     CatEarnMoney::ResetForTests();
-    GameSystem::DailyPopupShow = {};
+
     GameSystem::NoobPackPopupTimeText = {};
     NinjaCat::ShowFree5XOffer = {};
     NinjaCat::ShowFreeGemOffer = {};

@@ -11,21 +11,6 @@
 #include "game/field/box/Box.h"
 
 void RegisterGiftComponents() {
-  using engine::TemplateFields;
-  engine::TemplateRegistry::Register<PopupGift>(
-      "PopupGift",
-      {
-          TemplateFields::Bind("RectTransformPopupGroup", &PopupGift::RectTransformPopupGroup),
-          TemplateFields::Bind("TextTitle", &PopupGift::TextTitle),
-          TemplateFields::Bind("AnimatorSlot", &PopupGift::AnimatorSlot),
-          TemplateFields::Bind("AnimatorTwincle", &PopupGift::AnimatorTwincle),
-          TemplateFields::Bind("ImageCat", &PopupGift::ImageCat),
-          TemplateFields::Bind("TextName", &PopupGift::TextName),
-          TemplateFields::Bind("RectTransformButtonAdsUpgrade", &PopupGift::RectTransformButtonAdsUpgrade),
-          TemplateFields::Bind("ButtonUpgrade", &PopupGift::ButtonUpgrade),
-          TemplateFields::Bind("RectTransformButtonX", &PopupGift::RectTransformButtonX),
-          TemplateFields::Bind("ButtonClose", &PopupGift::ButtonClose),
-      });
   Box::SetGiftPopupShow([](const Box::GiftReward& reward) {
     if (PopupGift* popup = UIStation::Canvas<PopupGift>())
       popup->Show(reward.boxType, reward.bundle, reward.id, reward.afterAdsRecall, reward.parameter);

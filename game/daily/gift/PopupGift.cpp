@@ -1,6 +1,9 @@
 #include "game/daily/gift/PopupGift.h"
 
 #include <utility>
+#include "content/ui/PopupRegistration.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/ui/ScrollRect.h"
 
 #include "content/resources/ResourceStation.h"
 #include "content/sound/MusicSystem.h"
@@ -19,6 +22,22 @@
 #include "game/progress/offers/OfferPopups.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
+
+POPUP_REGISTRATION(PopupGift, Gift) {
+  using engine::TemplateFields;
+  return {
+      TemplateFields::Bind("RectTransformPopupGroup", &PopupGift::RectTransformPopupGroup),
+      TemplateFields::Bind("TextTitle", &PopupGift::TextTitle),
+      TemplateFields::Bind("AnimatorSlot", &PopupGift::AnimatorSlot),
+      TemplateFields::Bind("AnimatorTwincle", &PopupGift::AnimatorTwincle),
+      TemplateFields::Bind("ImageCat", &PopupGift::ImageCat),
+      TemplateFields::Bind("TextName", &PopupGift::TextName),
+      TemplateFields::Bind("RectTransformButtonAdsUpgrade", &PopupGift::RectTransformButtonAdsUpgrade),
+      TemplateFields::Bind("ButtonUpgrade", &PopupGift::ButtonUpgrade),
+      TemplateFields::Bind("RectTransformButtonX", &PopupGift::RectTransformButtonX),
+      TemplateFields::Bind("ButtonClose", &PopupGift::ButtonClose),
+  };
+}
 
 using Orvane::Framework::OVLog;
 

@@ -15,14 +15,6 @@
 #include "game/progress/ValueSystem.h"
 #include "game/progress/popups/PopupNewCat.h"
 
-namespace {
-
-void ShowNewCat(const std::vector<std::any>& parameters) {
-  if (PopupNewCat* popup = UIStation::Canvas<PopupNewCat>()) popup->ShowCat(parameters);
-}
-
-}  // namespace
-
 CatStateCheckCat::CatStateCheckCat(::Cat* cat, ::Platform* target)
     : CatStateCheckCat(cat, target, eCatNowState::CheckCat) {}
 
@@ -61,9 +53,7 @@ void CatStateCheckCat::Merge(eCatNowState nextState, ::Cat* other, ::Platform* h
     record->AddCatHave(next);
     record->SetMaxCat(next);
     // The popup shows the consumed kind and its next.
-    UIStation::Instance()->AddToLine(
-        eUI::NewCat, UiLineUp::Pair{UiLineUp::Action::FromFunction(&ShowNewCat, "PopupNewCat.ShowCat"),
-                                    {std::any(consumed)}});
+    UIStation::Instance()->AddToLine<PopupNewCat>(consumed);
     AchievementManager::Instance()->AddRecordValue(eAchievementType::TypesOfCats);
   }
 

@@ -14,8 +14,6 @@
 #include "game/field/income/ParticleCheckCamera.h"
 #include "game/field/income/ParticleMoveTarget.h"
 #include "game/field/income/ParticleWithPool.h"
-#include "game/progress/popups/PopupOffline.h"
-#include "game/screen/PopupQuit.h"
 
 namespace {
 
@@ -55,33 +53,9 @@ void RegisterParticles() {
       "ParticleMoveTarget", {TemplateFields::Bind("particle", &ParticleMoveTarget::particle)});
 }
 
-void RegisterPopups() {
-  engine::TemplateRegistry::Register<PopupOffline>(
-      "PopupOffline",
-      {
-          TemplateFields::Bind("RectTransformPopupGroup", &PopupOffline::RectTransformPopupGroup),
-          TemplateFields::Bind("ButtonDouble", &PopupOffline::ButtonDouble),
-          TemplateFields::Bind("ButtonGachaMenu", &PopupOffline::ButtonGachaMenu),
-          TemplateFields::Bind("ButtonX", &PopupOffline::ButtonX),
-          TemplateFields::Bind("TextProfit", &PopupOffline::TextProfit),
-          TemplateFields::Bind("AnimationCurveProfit", &PopupOffline::AnimationCurveProfit),
-          TemplateFields::Bind("RectTransformGachaMenuGroup", &PopupOffline::RectTransformGachaMenuGroup),
-          TemplateFields::Bind("TextTitle", &PopupOffline::TextTitle),
-          TemplateFields::Bind("RectTransformButtonGroup", &PopupOffline::RectTransformButtonGroup),
-          TemplateFields::Bind("TextTime", &PopupOffline::TextTime),
-      });
-  engine::TemplateRegistry::Register<PopupQuit>(
-      "PopupQuit", {
-                       TemplateFields::Bind("RectTransformPopupGroup", &PopupQuit::RectTransformPopupGroup),
-                       TemplateFields::Bind("ButtonConfirm", &PopupQuit::ButtonConfirm),
-                       TemplateFields::Bind("ButtonX", &PopupQuit::ButtonX),
-                   });
-}
-
 }  // namespace
 
 void RegisterIncomeComponents() {
   RegisterFeedback();
   RegisterParticles();
-  RegisterPopups();
 }

@@ -7,6 +7,13 @@
 #include "game/field/GameSystem.h"
 #include "services/ads/AdManager.h"
 
+std::vector<engine::TemplateField> OfferPopup::Fields(std::vector<engine::TemplateField> own) {
+  using engine::TemplateFields;
+  own.push_back(TemplateFields::Bind("RectTransformPopupGroup", &OfferPopup::RectTransformPopupGroup));
+  own.push_back(TemplateFields::Bind("ButtonClose", &OfferPopup::ButtonClose));
+  return own;
+}
+
 void OfferPopup::Awake() {
   if (bound_) return;
   bound_ = true;

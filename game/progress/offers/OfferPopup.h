@@ -7,8 +7,11 @@
 // popped once per closing, however often Show or Hide are called, so no
 // feed advertisement is left standing behind a closed popup.
 
+#include <vector>
+
 #include "content/ui/GUIBase.h"
 #include "engine/core/Object.h"
+#include "engine/template/TemplateFields.h"
 
 namespace engine {
 class RectTransform;
@@ -28,6 +31,9 @@ class OfferPopup : public GUIBase {
   virtual void OnCloseClick();
 
   bool FeedPushed() const { return feedPushed_; }
+
+  // The template fields every offer popup has (popup group, close button) after a popup's own ones.
+  static std::vector<engine::TemplateField> Fields(std::vector<engine::TemplateField> own);
 
  protected:
   // Whether showing plays the pop-in scale animation of the popup group.

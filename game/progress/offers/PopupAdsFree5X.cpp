@@ -3,12 +3,24 @@
 #include "content/resources/ResourceStation.h"
 #include "content/sound/MusicSystem.h"
 #include "content/tables/ValueTable.h"
+#include "content/ui/PopupRegistration.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/time/GameClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "game/field/GameSystem.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
+
+POPUP_REGISTRATION(PopupAdsFree5X, PopupAdsFree5X) {
+  using engine::TemplateFields;
+  return OfferPopup::Fields({TemplateFields::Bind("ButtonVideo", &PopupAdsFree5X::ButtonVideo)});
+}
 
 void PopupAdsFree5X::BindButtons() {
   if (auto* button = ButtonVideo.Get())

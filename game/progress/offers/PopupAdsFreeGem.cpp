@@ -1,6 +1,11 @@
 #include "game/progress/offers/PopupAdsFreeGem.h"
 
 #include <algorithm>
+#include "content/ui/PopupRegistration.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 #include "content/sound/MusicSystem.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +20,18 @@
 #include "game/screen/CanvasMain.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
+
+POPUP_REGISTRATION(PopupAdsFreeGem, PopupAdsFreeGem) {
+  using engine::TemplateFields;
+  return OfferPopup::Fields(
+      {TemplateFields::Bind("ButtonVideo", &PopupAdsFreeGem::ButtonVideo),
+       TemplateFields::Bind("ImageGem4",
+                            [](PopupAdsFreeGem& p, engine::Ref<engine::UI::Image> v) { p.ImageGems[0] = v; }),
+       TemplateFields::Bind("ImageGem5",
+                            [](PopupAdsFreeGem& p, engine::Ref<engine::UI::Image> v) { p.ImageGems[1] = v; }),
+       TemplateFields::Bind(
+           "ImageGem6", [](PopupAdsFreeGem& p, engine::Ref<engine::UI::Image> v) { p.ImageGems[2] = v; })});
+}
 
 void PopupAdsFreeGem::BindButtons() {
   if (auto* button = ButtonVideo.Get())

@@ -3,11 +3,24 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include "content/ui/PopupRegistration.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 #include "content/sound/MusicSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/ads/AdsSystem.h"
+
+POPUP_REGISTRATION(PopupGetFreeGem, PopupGetFreeGem) {
+  using engine::TemplateFields;
+  return OfferPopup::Fields({TemplateFields::Bind("TextAmount", &PopupGetFreeGem::TextAmount),
+                             TemplateFields::Bind("ButtonTake", &PopupGetFreeGem::ButtonTake),
+                             TemplateFields::Bind("ButtonVideo", &PopupGetFreeGem::ButtonVideo)});
+}
 
 void PopupGetFreeGem::BindButtons() {
   if (auto* button = ButtonTake.Get())

@@ -1,10 +1,15 @@
 #include "game/progress/offers/PopupNoobPack.h"
 
 #include "content/sound/MusicSystem.h"
+#include "content/ui/PopupRegistration.h"
 #include "content/ui/UIStation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/time/GameClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
@@ -14,6 +19,18 @@
 #include "game/screen/CanvasMain.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
+
+POPUP_REGISTRATION(PopupNoobPack, NoobPack) {
+  using engine::TemplateFields;
+  return OfferPopup::Fields(
+      {TemplateFields::Bind("ButtonVideo", &PopupNoobPack::ButtonVideo),
+       TemplateFields::Bind("RectTransformButtonVideo", &PopupNoobPack::RectTransformButtonVideo),
+       TemplateFields::Bind("RectTransformButtonClose", &PopupNoobPack::RectTransformButtonClose),
+       TemplateFields::Bind("RectTransformTextTime", &PopupNoobPack::RectTransformTextTime),
+       TemplateFields::Bind("TextTime", &PopupNoobPack::TextTime),
+       TemplateFields::Bind("TextTitle", &PopupNoobPack::TextTitle),
+       TemplateFields::Bind("RectTransformGemFly", &PopupNoobPack::RectTransformGemFly)});
+}
 
 using Orvane::Framework::OVLog;
 
@@ -32,8 +49,6 @@ bool PopupNoobPack::CanBuyNoobPack() {
   return CanBuyNoobPack(record->GetBuyNoobPackState(), engine::GameClock().Now(),
                         record->GetNoobPackEndTime());
 }
-
-void PopupNoobPack::PopShow(const std::vector<std::any>& /*parameters*/) { Show(); }
 
 void PopupNoobPack::PlaceButtons(bool shown) {
   OfferPopups::Place(RectTransformButtonVideo.Get(), shown ? BUY_SHOW_POS : HIDE_POS);
@@ -104,9 +119,4 @@ void PopupNoobPack::EscapeDo() {
   // While the draw is on its way the pack stays: closing it would drop the draw's presentation.
   if (drawing_) return;
   OnCloseClick();
-}
-
-void PopupNoobPack::Hide() {
-  OfferPopup::Hide();
-  if (UIStation::HasInstance()) UIStation::Instance()->RemoveAction(eUI::NoobPack);
 }

@@ -6,7 +6,6 @@
 // reach the save file together, so a kill can neither pay the pack twice
 // nor mark it taken without its item.
 
-#include <any>
 #include <string>
 #include <vector>
 
@@ -38,10 +37,7 @@ class PopupNoobPack : public OfferPopup {
   engine::Ref<engine::RectTransform> RectTransformGemFly;
   std::string EpicGacha;
 
-  // The popup-line action of the tutorial's dispatcher (no parameters).
-  void PopShow(const std::vector<std::any>& parameters);
   void Show() override;
-  void Hide() override;
   void EscapeDo() override;
   void UpdateTextTime(const std::string& text);
 

@@ -1,9 +1,25 @@
 #include "game/progress/offers/PopupSpeedUp.h"
 
+#include "content/ui/PopupRegistration.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+POPUP_REGISTRATION(PopupSpeedUp, SpeedUp) {
+  using engine::TemplateFields;
+  return OfferPopup::Fields(
+      {TemplateFields::Bind("RectTransformBackPanel", &PopupSpeedUp::RectTransformBackPanel),
+       TemplateFields::Bind("RectTransformLabel", &PopupSpeedUp::RectTransformLabel),
+       TemplateFields::Bind("SkeletonAnimationBall", &PopupSpeedUp::SkeletonAnimationBall),
+       TemplateFields::Bind("DurationTween", &PopupSpeedUp::DurationTween),
+       TemplateFields::Bind("AnimationCurveMoveOut", &PopupSpeedUp::AnimationCurveMoveOut)});
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "game/progress/popups/PopupLevelUp.h"
 
 #include <string>
+#include "content/ui/PopupRegistration.h"
 
 #include "content/sound/MusicSystem.h"
 #include "content/ui/UIStation.h"
@@ -14,6 +15,17 @@
 #include "game/progress/tutorial/TutorialSystem.h"
 
 using Orvane::Framework::OVLog;
+
+POPUP_REGISTRATION(PopupLevelUp, LevelUp) {
+  using engine::TemplateFields;
+  return {
+      TemplateFields::Bind("platformReward", &PopupLevelUp::platformReward),
+      TemplateFields::Bind("gemReward", &PopupLevelUp::gemReward),
+      TemplateFields::Bind("animator", &PopupLevelUp::animator),
+      TemplateFields::Bind("checkButton", &PopupLevelUp::checkButton),
+      TemplateFields::Bind("levelText", &PopupLevelUp::levelText),
+  };
+}
 
 namespace {
 
@@ -31,15 +43,6 @@ void PopupLevelUp::Awake() {
   bound_ = true;
   if (auto* button = checkButton.Get())
     button->onClick().Add(ENGINE_BIND(void(), this, PopupLevelUp, DoClose));
-}
-
-void PopupLevelUp::ShowLevel(const std::vector<std::any>& parameters) {
-  const int* level = parameters.empty() ? nullptr : std::any_cast<int>(&parameters[0]);
-  if (!level) {
-    OVLog::Error("PopupLevelUp: ShowLevel wants the new level (int) as its first argument");
-    return;
-  }
-  Show(*level);
 }
 
 void PopupLevelUp::Show(int level) {
@@ -84,7 +87,6 @@ void PopupLevelUp::EscapeDo() {
 void PopupLevelUp::DoClose() {
   MusicSystem::Instance()->PlaySound(SoundName::ButtonNo);
   Hide();
-  if (UIStation::HasInstance()) UIStation::Instance()->RemoveAction(eUI::LevelUp);
   TutorialSystem::Instance()->CheckTip();
   if (auto* game = engine::World::Current().FindObjectOfType<GameSystem>()) game->ClosePopupCheck();
 }

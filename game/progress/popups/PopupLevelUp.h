@@ -6,7 +6,6 @@
 // back key does nothing. Closing leaves the popup line and hands over to the
 // tutorial's next-feature dispatcher and the game's popup checks.
 
-#include <any>
 #include <vector>
 
 #include "content/ui/GUIBase.h"
@@ -35,8 +34,7 @@ class PopupLevelUp : public GUIBase {
   // Optional: shows the new level number.
   engine::Ref<engine::UI::Text> levelText;
 
-  // The popup-line action: parameters[0] is the new level (int).
-  void ShowLevel(const std::vector<std::any>& parameters);
+  // The popup-line action of a level-up (AddToLine<PopupLevelUp>(level)).
   void Show(int level);
   void EscapeDo() override;
   // Check button and back key.

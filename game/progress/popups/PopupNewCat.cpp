@@ -6,6 +6,7 @@
 #include "content/screen/DpiRatioSystem.h"
 #include "content/sound/MusicSystem.h"
 #include "content/tables/CatTable.h"
+#include "content/ui/PopupRegistration.h"
 #include "content/ui/UIStation.h"
 #include "content/ui/UISystem.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -22,6 +23,24 @@
 #include "services/analytics/AnalyticsSystem.h"
 
 using Orvane::Framework::OVLog;
+
+POPUP_REGISTRATION(PopupNewCat, NewCat) {
+  using engine::TemplateFields;
+  return {
+      TemplateFields::Bind("catAnchor", &PopupNewCat::catAnchor),
+      TemplateFields::Bind("nameText", &PopupNewCat::nameText),
+      TemplateFields::Bind("nameGroup", &PopupNewCat::nameGroup),
+      TemplateFields::Bind("oldCatLeft", &PopupNewCat::oldCatLeft),
+      TemplateFields::Bind("oldCatRight", &PopupNewCat::oldCatRight),
+      TemplateFields::Bind("mergeSmoke", &PopupNewCat::mergeSmoke),
+      TemplateFields::Bind("star", &PopupNewCat::star),
+      TemplateFields::Bind("animator", &PopupNewCat::animator),
+      TemplateFields::Bind("checkButton", &PopupNewCat::checkButton),
+      TemplateFields::Bind("shareButton", &PopupNewCat::shareButton),
+      TemplateFields::Bind("gemAdd1Group", &PopupNewCat::gemAdd1Group),
+      TemplateFields::Bind("logo", [](PopupNewCat& p, engine::GameObject* logo) { p.logo = logo; }),
+  };
+}
 using popup_placing::Place;
 using popup_placing::PlaceOf;
 using popup_placing::ScaleTo;
@@ -100,15 +119,6 @@ void PopupNewCat::Prepare() {
     ToNormalMode();
   else
     ToCheckTipMode();
-}
-
-void PopupNewCat::ShowCat(const std::vector<std::any>& parameters) {
-  const std::string* id = parameters.empty() ? nullptr : std::any_cast<std::string>(&parameters[0]);
-  if (!id) {
-    OVLog::Error("PopupNewCat: ShowCat wants the merged cat's id (std::string) as its first argument");
-    return;
-  }
-  Show(*id);
 }
 
 void PopupNewCat::Show(const std::string& id) {
@@ -264,7 +274,6 @@ void PopupNewCat::OnCheck() { currMode->Hide(); }
 
 void PopupNewCat::DoClose() {
   MusicSystem::Instance()->PlaySound(SoundName::ButtonNo);
-  if (UIStation::HasInstance()) UIStation::Instance()->RemoveAction(eUI::NewCat);
   Hide();
 }
 
@@ -273,7 +282,8 @@ void PopupNewCat::Hide() {
   isPlaying = false;
   UISystem::Instance()->ShowTipsNewCat(true);
   ReturnNewCat();
+  // Closed first, so the check that follows no longer counts this popup as open.
+  GUIBase::Hide();
   if (auto* game = engine::World::Current().FindObjectOfType<GameSystem>()) game->ClosePopupCheck();
   ShowBanner();
-  GUIBase::Hide();
 }

@@ -10,7 +10,6 @@
 // (CheckTipMode) and afterwards (NormalMode). The mode is chosen from the
 // feature tips when the popup is created.
 
-#include <any>
 #include <string>
 #include <vector>
 
@@ -50,9 +49,7 @@ class PopupNewCat : public GUIBase {
   engine::Ref<engine::RectTransform> gemAdd1Group;
   engine::Ref<engine::GameObject> logo;
 
-  // The popup-line action: parameters[0] is the merged cat's id (std::string).
-  void ShowCat(const std::vector<std::any>& parameters);
-  // Shows the next cat of id as the new one.
+  // Shows the next cat of id as the new one: the popup-line action of a merge (AddToLine<PopupNewCat>(id)).
   void Show(const std::string& id);
   // Sets the level tip of the best cat's level (CatLv3 .. CatLv8); any other
   // level switches the popup to NormalMode.

@@ -1,6 +1,7 @@
 #include "game/progress/popups/PopupOffline.h"
 
 #include <charconv>
+#include "content/ui/PopupRegistration.h"
 
 #include "content/localization/LocalizationFonts.h"
 #include "content/resources/ResourceStation.h"
@@ -24,6 +25,22 @@
 #include "services/analytics/AnalyticsSystem.h"
 
 using Orvane::Framework::OVLog;
+
+POPUP_REGISTRATION(PopupOffline, Offline) {
+  using engine::TemplateFields;
+  return {
+      TemplateFields::Bind("RectTransformPopupGroup", &PopupOffline::RectTransformPopupGroup),
+      TemplateFields::Bind("ButtonDouble", &PopupOffline::ButtonDouble),
+      TemplateFields::Bind("ButtonGachaMenu", &PopupOffline::ButtonGachaMenu),
+      TemplateFields::Bind("ButtonX", &PopupOffline::ButtonX),
+      TemplateFields::Bind("TextProfit", &PopupOffline::TextProfit),
+      TemplateFields::Bind("AnimationCurveProfit", &PopupOffline::AnimationCurveProfit),
+      TemplateFields::Bind("RectTransformGachaMenuGroup", &PopupOffline::RectTransformGachaMenuGroup),
+      TemplateFields::Bind("TextTitle", &PopupOffline::TextTitle),
+      TemplateFields::Bind("RectTransformButtonGroup", &PopupOffline::RectTransformButtonGroup),
+      TemplateFields::Bind("TextTime", &PopupOffline::TextTime),
+  };
+}
 
 namespace {
 
@@ -53,16 +70,6 @@ void PopupOffline::Awake() {
     button->onClick().Add(ENGINE_BIND(void(), this, PopupOffline, OnGachaMenuClick));
   if (auto* button = ButtonX.Get())
     button->onClick().Add(ENGINE_BIND(void(), this, PopupOffline, OnCloseClick));
-}
-
-void PopupOffline::PopShow(const std::vector<std::any>& parameters) {
-  const auto* amount = parameters.size() > 0 ? std::any_cast<std::int64_t>(&parameters[0]) : nullptr;
-  const auto* minutes = parameters.size() > 1 ? std::any_cast<int>(&parameters[1]) : nullptr;
-  if (!amount || !minutes) {
-    OVLog::Error("PopupOffline: PopShow wants the profit (int64) and the minutes (int)");
-    return;
-  }
-  Show(*amount, *minutes);
 }
 
 void PopupOffline::Show(std::int64_t amount, int minutes) {
@@ -182,6 +189,5 @@ void PopupOffline::EscapeDo() { OnCloseClick(); }
 void PopupOffline::Hide() {
   GUIBase::Hide();
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheckOnlyNextDay();
-  if (UIStation::HasInstance()) UIStation::Instance()->RemoveAction(eUI::Offline);
   if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
 }

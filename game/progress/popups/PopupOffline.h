@@ -5,9 +5,8 @@
 // Its double button pays the amount once more for a watched rewarded video
 // (the grant runs only on the video's reward); the gacha-menu button leaves
 // for the gacha menu (which only logs until the gacha screens exist). Closing runs the game's rollover check
-// and takes any queued offline action out of the popup line.
+// (the popup kit takes its entry out of the popup line).
 
-#include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,8 +46,7 @@ class PopupOffline : public GUIBase {
   engine::Ref<engine::RectTransform> RectTransformButtonGroup;
   engine::Ref<engine::UI::Text> TextTime;
 
-  // The popup-line action: parameters[0] the profit (std::int64_t), parameters[1] the minutes (int).
-  void PopShow(const std::vector<std::any>& parameters);
+  // The popup-line action of the offline earnings (AddToLine<PopupOffline>(profit, minutes)).
   void Show(std::int64_t profit, int minutes);
   // The popup is open already: shows the new amount and minutes.
   void UpdateValue(std::int64_t profit, int minutes);

@@ -5,7 +5,9 @@
 #include "content/resources/ResourceStation.h"
 #include "content/sound/MusicSystem.h"
 #include "content/tables/ItemTable.h"
+#include "content/ui/PopupRegistration.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "framework/utility/UsefullMethod.h"
@@ -15,6 +17,39 @@
 #include "game/progress/popups/PopupPlacing.h"
 
 using Orvane::Framework::OVLog;
+
+namespace {
+using SpritePtr = std::shared_ptr<const engine::Sprite>;
+}  // namespace
+
+POPUP_REGISTRATION(PopupPowerUpInfo, PopupPowerUpInfo) {
+  using engine::TemplateFields;
+  return {
+      TemplateFields::Bind("rankPicture", &PopupPowerUpInfo::rankPicture),
+      TemplateFields::Bind("rankLight", &PopupPowerUpInfo::rankLight),
+      TemplateFields::Bind("rankOutline", &PopupPowerUpInfo::rankOutline),
+      TemplateFields::Bind("itemIcon", &PopupPowerUpInfo::itemIcon),
+      TemplateFields::Bind("headPicture", &PopupPowerUpInfo::headPicture),
+      TemplateFields::Bind("tipsText", &PopupPowerUpInfo::tipsText),
+      TemplateFields::Bind("countSlider", &PopupPowerUpInfo::countSlider),
+      TemplateFields::Bind("countText", &PopupPowerUpInfo::countText),
+      TemplateFields::Bind("levelText", &PopupPowerUpInfo::levelText),
+      TemplateFields::Bind("shareButton", &PopupPowerUpInfo::shareButton),
+      TemplateFields::Bind("closeButton", &PopupPowerUpInfo::closeButton),
+      TemplateFields::Bind("backdrop", &PopupPowerUpInfo::backdrop),
+      TemplateFields::Bind("logo", [](PopupPowerUpInfo& p, engine::GameObject* logo) { p.logo = logo; }),
+      TemplateFields::Bind("rankPictures",
+                           [](PopupPowerUpInfo& p, std::vector<SpritePtr> sprites) {
+                             for (std::size_t i = 0; i < p.rankPictures.size() && i < sprites.size(); ++i)
+                               p.rankPictures[i] = sprites[i];
+                           }),
+      TemplateFields::Bind("rankOutlines",
+                           [](PopupPowerUpInfo& p, std::vector<SpritePtr> sprites) {
+                             for (std::size_t i = 0; i < p.rankOutlines.size() && i < sprites.size(); ++i)
+                               p.rankOutlines[i] = sprites[i];
+                           }),
+  };
+}
 
 namespace {
 

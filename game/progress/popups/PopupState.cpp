@@ -1,6 +1,7 @@
 #include "game/progress/popups/PopupState.h"
 
 #include <string>
+#include "content/ui/PopupRegistration.h"
 
 #include "content/sound/MusicSystem.h"
 #include "content/ui/UIStation.h"
@@ -14,6 +15,36 @@
 #include "services/analytics/AnalyticsSystem.h"
 
 using Orvane::Framework::OVLog;
+
+// The three rows of the state popup take their parts by the row's prefix ("boxTime", ...).
+namespace {
+
+using engine::TemplateFields;
+
+template <std::size_t Row>
+void AddRowFields(std::vector<engine::TemplateField>& fields, const std::string& prefix) {
+  fields.push_back(TemplateFields::Bind(
+      prefix + "Icon", [](PopupState& p, engine::Ref<engine::UI::Image> v) { p.rows[Row].icon = v; }));
+  fields.push_back(TemplateFields::Bind(
+      prefix + "Level", [](PopupState& p, engine::Ref<engine::UI::Text> v) { p.rows[Row].level = v; }));
+  fields.push_back(TemplateFields::Bind(
+      prefix + "Slider", [](PopupState& p, engine::Ref<engine::UI::Slider> v) { p.rows[Row].slider = v; }));
+  fields.push_back(TemplateFields::Bind(
+      prefix + "Count", [](PopupState& p, engine::Ref<engine::UI::Text> v) { p.rows[Row].count = v; }));
+}
+
+}  // namespace
+
+POPUP_REGISTRATION(PopupState, State) {
+  std::vector<engine::TemplateField> fields;
+  AddRowFields<0>(fields, "boxTime");
+  AddRowFields<1>(fields, "boxLevel");
+  AddRowFields<2>(fields, "maxAway");
+  fields.push_back(TemplateFields::Bind("panel", &PopupState::panel));
+  fields.push_back(TemplateFields::Bind("gachaButton", &PopupState::gachaButton));
+  fields.push_back(TemplateFields::Bind("closeButton", &PopupState::closeButton));
+  return fields;
+}
 
 void PopupState::Awake() {
   if (bound_) return;

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include "content/ui/PopupRegistration.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/ScrollRect.h"
 
 #include "content/resources/ResourceStation.h"
 #include "content/sound/MusicSystem.h"
@@ -29,6 +32,21 @@
 #include "game/progress/shop/ShopRules.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "services/ads/AdManager.h"
+
+POPUP_REGISTRATION(PopupShop, Shop) {
+  using engine::TemplateFields;
+  return {
+      TemplateFields::Bind("RectTransformPopupGroup", &PopupShop::RectTransformPopupGroup),
+      TemplateFields::Bind("ButtonGift", &PopupShop::ButtonGift),
+      TemplateFields::Bind("ImageGift", &PopupShop::ImageGift),
+      TemplateFields::Bind("TextGift", &PopupShop::TextGift),
+      TemplateFields::Bind("SkeletonAnimationGift", &PopupShop::SkeletonAnimationGift),
+      TemplateFields::Bind("ImageGiftPicture", &PopupShop::ImageGiftPicture),
+      TemplateFields::Bind("ScrollRectList", &PopupShop::ScrollRectList),
+      TemplateFields::Bind("RectTransformContent", &PopupShop::RectTransformContent),
+      TemplateFields::Bind("ButtonClose", &PopupShop::ButtonClose),
+  };
+}
 
 using Orvane::Framework::OVLog;
 

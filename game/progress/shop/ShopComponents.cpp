@@ -1,6 +1,5 @@
 #include "game/progress/shop/ShopComponents.h"
 
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +17,7 @@
 #include "game/field/income/NinjaCat.h"
 #include "game/progress/offers/PopupAdsFree5X.h"
 #include "game/progress/offers/PopupAdsFreeGem.h"
-#include "game/progress/offers/PopupGetFreeGem.h"
-#include "game/progress/offers/PopupNoGem.h"
-#include "game/progress/offers/PopupNoSpace.h"
 #include "game/progress/offers/PopupNoobPack.h"
-#include "game/progress/offers/PopupSpeedUp.h"
-#include "game/progress/shop/PopupShop.h"
 #include "game/progress/shop/ShopElement.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 
@@ -31,14 +25,6 @@ namespace {
 
 using engine::TemplateField;
 using engine::TemplateFields;
-
-// Every offer popup carries its popup group and close button.
-template <class P>
-void RegisterOffer(const std::string& name, std::vector<TemplateField> fields = {}) {
-  fields.push_back(TemplateFields::Bind("RectTransformPopupGroup", &OfferPopup::RectTransformPopupGroup));
-  fields.push_back(TemplateFields::Bind("ButtonClose", &OfferPopup::ButtonClose));
-  engine::TemplateRegistry::Register<P>(name, std::move(fields));
-}
 
 void RegisterShop() {
   engine::TemplateRegistry::Register<ShopElement>(
@@ -58,53 +44,6 @@ void RegisterShop() {
           TemplateFields::Bind("TextGemCost", &ShopElement::TextGemCost),
           TemplateFields::Bind("ImageDiscount", &ShopElement::ImageDiscount),
       });
-  engine::TemplateRegistry::Register<PopupShop>(
-      "PopupShop", {
-                       TemplateFields::Bind("RectTransformPopupGroup", &PopupShop::RectTransformPopupGroup),
-                       TemplateFields::Bind("ButtonGift", &PopupShop::ButtonGift),
-                       TemplateFields::Bind("ImageGift", &PopupShop::ImageGift),
-                       TemplateFields::Bind("TextGift", &PopupShop::TextGift),
-                       TemplateFields::Bind("SkeletonAnimationGift", &PopupShop::SkeletonAnimationGift),
-                       TemplateFields::Bind("ImageGiftPicture", &PopupShop::ImageGiftPicture),
-                       TemplateFields::Bind("ScrollRectList", &PopupShop::ScrollRectList),
-                       TemplateFields::Bind("RectTransformContent", &PopupShop::RectTransformContent),
-                       TemplateFields::Bind("ButtonClose", &PopupShop::ButtonClose),
-                   });
-}
-
-void RegisterOffers() {
-  RegisterOffer<PopupNoGem>("PopupNoGem");
-  RegisterOffer<PopupNoSpace>("PopupNoSpace");
-  RegisterOffer<PopupAdsFree5X>("PopupAdsFree5X",
-                                {TemplateFields::Bind("ButtonVideo", &PopupAdsFree5X::ButtonVideo)});
-  RegisterOffer<PopupAdsFreeGem>(
-      "PopupAdsFreeGem",
-      {TemplateFields::Bind("ButtonVideo", &PopupAdsFreeGem::ButtonVideo),
-       TemplateFields::Bind("ImageGem4",
-                            [](PopupAdsFreeGem& p, engine::Ref<engine::UI::Image> v) { p.ImageGems[0] = v; }),
-       TemplateFields::Bind("ImageGem5",
-                            [](PopupAdsFreeGem& p, engine::Ref<engine::UI::Image> v) { p.ImageGems[1] = v; }),
-       TemplateFields::Bind(
-           "ImageGem6", [](PopupAdsFreeGem& p, engine::Ref<engine::UI::Image> v) { p.ImageGems[2] = v; })});
-  RegisterOffer<PopupGetFreeGem>("PopupGetFreeGem",
-                                 {TemplateFields::Bind("TextAmount", &PopupGetFreeGem::TextAmount),
-                                  TemplateFields::Bind("ButtonTake", &PopupGetFreeGem::ButtonTake),
-                                  TemplateFields::Bind("ButtonVideo", &PopupGetFreeGem::ButtonVideo)});
-  RegisterOffer<PopupNoobPack>(
-      "PopupNoobPack",
-      {TemplateFields::Bind("ButtonVideo", &PopupNoobPack::ButtonVideo),
-       TemplateFields::Bind("RectTransformButtonVideo", &PopupNoobPack::RectTransformButtonVideo),
-       TemplateFields::Bind("RectTransformButtonClose", &PopupNoobPack::RectTransformButtonClose),
-       TemplateFields::Bind("RectTransformTextTime", &PopupNoobPack::RectTransformTextTime),
-       TemplateFields::Bind("TextTime", &PopupNoobPack::TextTime),
-       TemplateFields::Bind("TextTitle", &PopupNoobPack::TextTitle),
-       TemplateFields::Bind("RectTransformGemFly", &PopupNoobPack::RectTransformGemFly)});
-  RegisterOffer<PopupSpeedUp>(
-      "PopupSpeedUp", {TemplateFields::Bind("RectTransformBackPanel", &PopupSpeedUp::RectTransformBackPanel),
-                       TemplateFields::Bind("RectTransformLabel", &PopupSpeedUp::RectTransformLabel),
-                       TemplateFields::Bind("SkeletonAnimationBall", &PopupSpeedUp::SkeletonAnimationBall),
-                       TemplateFields::Bind("DurationTween", &PopupSpeedUp::DurationTween),
-                       TemplateFields::Bind("AnimationCurveMoveOut", &PopupSpeedUp::AnimationCurveMoveOut)});
 }
 
 template <class P>
@@ -126,15 +65,12 @@ void LinkOpeners() {
       "NoobPackPopupTimeText");
   TutorialSeams& seams = TutorialSystem::Instance()->Seams();
   seams.CanBuyNoobPack = [] { return PopupNoobPack::CanBuyNoobPack(); };
-  seams.NoobPackPopShow = [](const std::vector<std::any>& parameters) {
-    if (PopupNoobPack* popup = UIStation::Canvas<PopupNoobPack>()) popup->PopShow(parameters);
-  };
+  seams.NoobPackPopShow = [] { UIStation::Instance()->AddToLine<PopupNoobPack>(); };
 }
 
 }  // namespace
 
 void RegisterShopComponents() {
   RegisterShop();
-  RegisterOffers();
   LinkOpeners();
 }

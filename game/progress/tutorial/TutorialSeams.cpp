@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/ui/UIStation.h"
 #include "framework/log/OVLog.h"
 
 using Orvane::Framework::OVLog;
@@ -42,13 +43,15 @@ TutorialSeams TutorialSeams::Neutral() {
     NotLinked("CanBuyNoobPack");
     return false;
   };
-  seams.ShowDailyDrop = [](const std::vector<std::any>&) { NotLinked("ShowDailyDrop"); };
-  seams.NoobPackPopShow = [](const std::vector<std::any>&) { NotLinked("NoobPackPopShow"); };
+  seams.ShowDailyDrop = [] { NotLinked("ShowDailyDrop"); };
+  seams.NoobPackPopShow = [] { NotLinked("NoobPackPopShow"); };
   return seams;
 }
 
 TutorialSeams TutorialSeams::Defaults() {
   TutorialSeams seams = Neutral();
   LinkTutorialField(seams);
+  seams.ShowDailyDrop = [] { UIStation::Instance()->AddToLine(eUI::Daily); };
+  seams.NoobPackPopShow = [] { UIStation::Instance()->AddToLine(eUI::NoobPack); };
   return seams;
 }

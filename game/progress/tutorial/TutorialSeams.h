@@ -9,7 +9,6 @@
 //
 // Locations are platform grid locations (whole numbers held in floats).
 
-#include <any>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -49,9 +48,11 @@ struct TutorialSeams {
   std::function<void()> SetAchievementMode;
   // The starter pack may be bought now.
   std::function<bool()> CanBuyNoobPack;
-  // The popup-line actions opening the daily reward and the starter-pack popups.
-  std::function<void(const std::vector<std::any>& parameters)> ShowDailyDrop;
-  std::function<void(const std::vector<std::any>& parameters)> NoobPackPopShow;
+  // File the daily reward and the starter-pack popups in the popup line. The defaults file them only
+  // once the game has their popup classes (UIStation::AddToLine by identity); a hook never files an
+  // entry that opens nothing.
+  std::function<void()> ShowDailyDrop;
+  std::function<void()> NoobPackPopShow;
 
   // Every hook filled: the field hooks linked to the real field, the others neutral.
   static TutorialSeams Defaults();

@@ -354,13 +354,7 @@ void TutorialSystem::CheckTip() {
   if (HadTip(eFeatureTip::CatLv8)) {
     if (!seams_.CanBuyNoobPack()) return;
     seams_.StartNoobPack();
-    UIStation::Instance()->AddToLine(eUI::NoobPack,
-                                     UiLineUp::Pair{UiLineUp::Action(
-                                                        [this](const std::vector<std::any>& parameters) {
-                                                          seams_.NoobPackPopShow(parameters);
-                                                        },
-                                                        "PopShow"),
-                                                    {}});
+    seams_.NoobPackPopShow();
     return;
   }
   if (HadTip(eFeatureTip::CatLv7)) return;
@@ -379,13 +373,7 @@ void TutorialSystem::CheckTip() {
   }
   if (HadTip(eFeatureTip::DailyReward)) return;
   seams_.ActiveButtons();
-  UIStation::Instance()->AddToLine(eUI::Daily,
-                                   UiLineUp::Pair{UiLineUp::Action(
-                                                      [this](const std::vector<std::any>& parameters) {
-                                                        seams_.ShowDailyDrop(parameters);
-                                                      },
-                                                      "ShowDailyDrop"),
-                                                  {}});
+  seams_.ShowDailyDrop();
 }
 
 // ------------------------------------------------------------------ tests

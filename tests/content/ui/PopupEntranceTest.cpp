@@ -72,12 +72,11 @@ TEST_F(UIStationTest, MoveInEntranceOvershootsToTheLeftAndSettlesAtZero) {
 TEST_F(UIStationTest, ADuePopupOpensGrowsInAndClosesFromATapOnItsButton) {
   PreloadPopups({"PopupNewCat"});
   station_->AnimationCurveScale = engine::AnimationCurve::EaseInOut();
-  station_->AddToLine(eUI::NewCat, {UiLineUp::Action([this](const std::vector<std::any>&) {
-                                      PopupNewCat* popup = UIStation::Canvas<PopupNewCat>();
-                                      popup->Show();
-                                      station_->ShowPopupScale(popup->transform());
-                                    }),
-                                    {}});
+  station_->AddToLine(eUI::NewCat, [this] {
+    PopupNewCat* popup = UIStation::Canvas<PopupNewCat>();
+    popup->Show();
+    station_->ShowPopupScale(popup->transform());
+  });
   EXPECT_FALSE(UIStation::HaveAnyPopupOpen());
   engine.RunFrame();
   ASSERT_TRUE(UIStation::IsOpen(eUI::NewCat));
@@ -86,7 +85,7 @@ TEST_F(UIStationTest, ADuePopupOpensGrowsInAndClosesFromATapOnItsButton) {
   ASSERT_FLOAT_EQ(popup->transform()->localScale().x, 1);
 
   auto* frame = UIStation::Find<engine::RectTransform>(popup->transform(), "Frame");
-  auto* close = UIStation::Find<engine::RectTransform>(popup->transform(), "Frame/Close");
+  auto* close = UIStation::Find<engine::RectTransform>(popup->transform(), "Frame/ButtonClose");
   ASSERT_TRUE(frame && close);
   struct Tap {
     std::string label;

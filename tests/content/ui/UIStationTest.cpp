@@ -136,11 +136,11 @@ TEST_F(UIStationTest, FindFamilyLogsMissingRootsAndChildrenAndFindsPresentOnes) 
     }
   }
 
-  engine::UI::Button* close = UIStation::Find<engine::UI::Button>(root, "Frame/Close");
+  engine::UI::Button* close = UIStation::Find<engine::UI::Button>(root, "Frame/ButtonClose");
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->gameObject()->transform()->parent()->gameObject()->Name(), "Frame");
   auto* rect = root->gameObject()->GetComponent<engine::RectTransform>();
-  EXPECT_EQ(UIStation::Find<engine::UI::Button>(rect, "Frame/Close"), close);
+  EXPECT_EQ(UIStation::Find<engine::UI::Button>(rect, "Frame/ButtonClose"), close);
   // The frame's image and the close button's image.
   EXPECT_EQ(UIStation::FindChildrens<engine::UI::Image>(root, "Frame").size(), 2u);
   engine::GameObject* title = UIStation::FindGameObject(root, "Frame/Title");

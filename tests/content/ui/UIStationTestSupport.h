@@ -3,14 +3,15 @@
 // system and the popup canvas (canvas, scaler, ray-caster, station), test
 // popups registered as template components under the game's popup class
 // names, and a ui bundle made at test time from the Popup.json fixture, one
-// template per popup. Each popup closes itself from its close button and,
-// like the game's queued popups, leaves the popup line when it hides.
+// template per popup. Each popup closes itself from its close button; the
+// popup kit takes it out of the popup line when it hides.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,55 +29,50 @@
 
 namespace uistationtest {
 
-// Every test popup: counts its openings, hides from its close button and
-// takes itself out of the popup line when it hides.
+// Every test popup: counts its openings and hides from its close button; the
+// popup kit takes it out of the popup line when it hides. It can be told to
+// throw from its show, to hide again inside its show, or to ignore the back
+// key while its entrance still grows.
 class TestPopup : public GUIBase {
  public:
-  explicit TestPopup(eUI member = eUI::None) : member_(member) {}
   engine::Ref<engine::UI::Button> closeButton;
   int shows = 0;
-  std::vector<std::any> lastArguments;
+  std::vector<int> lastArguments;
+  bool throwOnShow = false;
+  bool hideOnShow = false;
 
   void Show() override {
+    if (throwOnShow) {
+      GUIBase::Show();
+      throw std::runtime_error("broken show");
+    }
     GUIBase::Show();
     ++shows;
+    if (hideOnShow) Hide();
   }
-  void Hide() override {
-    GUIBase::Hide();
-    if (member_ != eUI::None && UIStation::HasInstance()) UIStation::Instance()->RemoveAction(member_);
+  // The typed popup-line action: AddToLine<T>(value).
+  void Show(int value) {
+    lastArguments = {value};
+    Show();
+  }
+  // The back key does nothing while the entrance grows (scale below 1), as the game's popups do.
+  void EscapeDo() override {
+    if (transform()->localScale().x >= 1) Hide();
   }
 
  protected:
   void Awake() override {
     if (auto* button = closeButton.Get()) button->onClick().Add([this] { Hide(); });
   }
-
- private:
-  eUI member_;
 };
 
 // Named like the game's popup classes, which is how the station finds their identity.
 class PopupQuit : public TestPopup {};
-class PopupNewCat : public TestPopup {
- public:
-  PopupNewCat() : TestPopup(eUI::NewCat) {}
-};
-class PopupOffline : public TestPopup {
- public:
-  PopupOffline() : TestPopup(eUI::Offline) {}
-};
-class PopupLevelUp : public TestPopup {
- public:
-  PopupLevelUp() : TestPopup(eUI::LevelUp) {}
-};
-class PopupDaily : public TestPopup {
- public:
-  PopupDaily() : TestPopup(eUI::Daily) {}
-};
-class PopupNoobPack : public TestPopup {
- public:
-  PopupNoobPack() : TestPopup(eUI::NoobPack) {}
-};
+class PopupNewCat : public TestPopup {};
+class PopupOffline : public TestPopup {};
+class PopupLevelUp : public TestPopup {};
+class PopupDaily : public TestPopup {};
+class PopupNoobPack : public TestPopup {};
 // A popup class of no identity.
 class PopupNobody : public TestPopup {};
 

@@ -244,6 +244,49 @@ TEST(AutomationDriverTest, TapUiRefusesPathsThatMatchNothingOrAreInactive) {
   EXPECT_EQ(h.engine.FramesRun(), 0);
 }
 
+// ROOT//NAME finds the one active object of that name anywhere under ROOT, whatever lies between.
+TEST(AutomationDriverTest, TapUiFindsTheOneActiveObjectOfANameUnderARoot) {
+  Harness h;
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+  engine::GameObject* popup = engine::GameObject::Create("PopupQuit", canvas->transform());
+  engine::GameObject* group = engine::GameObject::Create("PopupGroup", popup->transform());
+  engine::GameObject* close = engine::GameObject::Create("ButtonClose", group->transform());
+  close->transform()->SetLocalPosition({-30, 40, 0});
+  // An inactive namesake does not count.
+  engine::GameObject* old = engine::GameObject::Create("Old", popup->transform());
+  engine::GameObject::Create("ButtonClose", old->transform());
+  old->SetActive(false);
+  // Two popups each with a close button under the canvas: ambiguous from the canvas, clear from a popup.
+  engine::GameObject* other = engine::GameObject::Create("PopupTip", canvas->transform());
+  engine::GameObject::Create("ButtonClose", other->transform());
+
+  ASSERT_TRUE(h.Play("tap-ui PopupQuit//ButtonClose").ok());
+  ASSERT_FALSE(h.probe->frames.empty());
+  EXPECT_EQ(h.probe->frames[0].position, (engine::Vector2{240, 440}));
+
+  struct Case {
+    const char* line;
+    ScriptStatus status;
+    std::vector<const char*> mentions;
+  };
+  const std::vector<Case> cases = {
+      {"tap-ui Canvas//ButtonClose",
+       ScriptStatus::Failed,
+       {"2 active objects", "Canvas/PopupQuit/PopupGroup/ButtonClose", "Canvas/PopupTip/ButtonClose"}},
+      {"tap-ui PopupQuit//Missing",
+       ScriptStatus::Failed,
+       {"no active object is named 'Missing' under 'PopupQuit'"}},
+      {"tap-ui Nowhere//ButtonClose", ScriptStatus::BadScript, {"'Nowhere'"}},
+      {"tap-ui Canvas/PopupTip//", ScriptStatus::BadScript, {"one object name"}},
+  };
+  for (const Case& c : cases) {
+    const CommandOutcome outcome = h.Play(c.line);
+    EXPECT_EQ(outcome.status, c.status) << c.line;
+    for (const char* mention : c.mentions)
+      EXPECT_NE(outcome.message.find(mention), std::string::npos) << outcome.message;
+  }
+}
+
 TEST(AutomationDriverTest, ScreenshotGoesThroughTheDrawingHook) {
   Harness h;
   const CommandOutcome without = h.Play("screenshot shot.png");

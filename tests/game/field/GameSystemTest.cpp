@@ -138,7 +138,7 @@ class GameSystemTest : public gamefield_test::GameFieldTest {
     UiLineUp* line = UIStation::Instance()->uiLineUp.get();
     const auto it = line->actions.find(static_cast<int>(eUI::Offline));
     if (it == line->actions.end()) return -1;
-    return std::any_cast<std::int64_t>(it->second.second.at(0));
+    return std::stoll(it->second.arguments.at(0));
   }
   int BoxCount() {
     int boxes = 0;
@@ -390,7 +390,7 @@ class OfflineBeforeTheChecksTest : public gamefield_test::GameFieldTest {
     UiLineUp* line = UIStation::Instance()->uiLineUp.get();
     const auto it = line->actions.find(static_cast<int>(eUI::Offline));
     if (it == line->actions.end()) return -1;
-    return std::any_cast<std::int64_t>(it->second.second.at(0));
+    return std::stoll(it->second.arguments.at(0));
   }
   void PauseFor(double seconds) {
     engine.SetPaused(true);

@@ -74,7 +74,7 @@ TEST_F(ProgressPopupsTest, LevelUpShowsPlatformsOnlyUpToTheLastPlatformLevel) {
   ASSERT_NE(popup, nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level);
-    popup->ShowLevel({std::any(c.level)});
+    popup->Show(c.level);
     EXPECT_TRUE(popup->IsOpen());
     EXPECT_EQ(popup->platformReward->gameObject()->activeSelf(), c.platformShown);
     if (c.platformShown) {
@@ -90,7 +90,7 @@ TEST_F(ProgressPopupsTest, LevelUpShowsPlatformsOnlyUpToTheLastPlatformLevel) {
 TEST_F(ProgressPopupsTest, LevelUpIgnoresTheBackKeyUntilTheRewardsHaveGrown) {
   PopupLevelUp* popup = UIStation::Canvas<PopupLevelUp>();
   ASSERT_NE(popup, nullptr);
-  station_->AddToLine(eUI::LevelUp, {UiLineUp::Action([](const std::vector<std::any>&) {}), {std::any(3)}});
+  station_->AddToLine<PopupLevelUp>(3);
   popup->Show(3);
   EXPECT_TRUE(popup->IsPlaying());
   EXPECT_EQ(PlaceOf(popup->checkButton.Get()), GUIBase::HIDE_POS);
@@ -102,14 +102,6 @@ TEST_F(ProgressPopupsTest, LevelUpIgnoresTheBackKeyUntilTheRewardsHaveGrown) {
   popup->EscapeDo();
   EXPECT_FALSE(popup->IsOpen());
   EXPECT_FALSE(station_->IsLiningUp(eUI::LevelUp));
-}
-
-TEST_F(ProgressPopupsTest, LevelUpWithoutALevelStaysClosed) {
-  PopupLevelUp* popup = UIStation::Canvas<PopupLevelUp>();
-  ASSERT_NE(popup, nullptr);
-  popup->ShowLevel({});
-  popup->ShowLevel({std::any(std::string("7"))});
-  EXPECT_FALSE(popup->IsOpen());
 }
 
 // ---------------------------------------------------------------- new cat
@@ -177,9 +169,8 @@ TEST_F(ProgressPopupsTest, TheBestCatsLevelChoosesTheLevelTip) {
 TEST_F(ProgressPopupsTest, AFirstNewCatClosesIntoTheLevelTips) {
   PopupNewCat* popup = UIStation::Canvas<PopupNewCat>();
   ASSERT_NE(popup, nullptr);
-  station_->AddToLine(eUI::NewCat, {UiLineUp::Action([](const std::vector<std::any>&) {}),
-                                    {std::any(std::string("Cat1_1"))}});
-  popup->ShowCat({std::any(std::string("Cat1_1"))});
+  station_->AddToLine<PopupNewCat>(std::string("Cat1_1"));
+  popup->Show("Cat1_1");
   EXPECT_TRUE(popup->IsOpen());
   EXPECT_EQ(popup->NewCatID(), "Cat1_2");
   EXPECT_EQ(ModeName(popup->CurrMode()), "FinishedT1");

@@ -35,6 +35,7 @@
 #include "framework/prefs/PlayerPrefsSystem.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "framework/save/SLMaster.h"
+#include "game/boot/GamePopups.h"
 #include "game/progress/GamePlayerDataRules.h"
 #include "game/progress/ProgressComponents.h"
 #include "game/progress/tutorial/TutorialSystem.h"
@@ -121,6 +122,7 @@ class ProgressTest : public ::testing::Test {
     UIStation::ResetForTests();
     UITemplateRegistration::Register();
     RegisterProgressComponents();
+    RegisterGamePopups();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystems::EventSystem>();
     auto* canvasObject = engine::GameObject::Create("PopupCanvas");
     canvasObject->AddComponent<engine::Canvas>();

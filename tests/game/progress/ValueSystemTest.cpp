@@ -40,8 +40,8 @@ class ValueSystemTest : public progresstest::ProgressTest {
   int QueuedLevelUp() const {
     const auto& actions = station_->uiLineUp->actions;
     const auto it = actions.find(static_cast<int>(eUI::LevelUp));
-    if (it == actions.end() || it->second.second.empty()) return 0;
-    return std::any_cast<int>(it->second.second[0]);
+    if (it == actions.end() || it->second.arguments.empty()) return 0;
+    return std::stoi(it->second.arguments[0]);
   }
 
   RecordingValueSystem* values = nullptr;

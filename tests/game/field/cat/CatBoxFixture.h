@@ -46,6 +46,7 @@
 #include "framework/save/PlayerData.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "framework/save/SLMaster.h"
+#include "game/boot/GamePopups.h"
 #include "game/field/CatBoxComponents.h"
 #include "game/field/GameSystem.h"
 #include "game/field/box/Box.h"
@@ -128,6 +129,7 @@ class CatBoxTest : public ::testing::Test {
     UITemplateRegistration::Register();
     RegisterPlatformComponents();
     RegisterCatBoxComponents();
+    RegisterGamePopups();
     FileTemplate(eBundle::cat, "Cat", ReadFile(ShippedBundles() / "cat" / "Cat.json"));
     FileTemplate(eBundle::box, "Box", ReadFile(ShippedBundles() / "box" / "Box.json"));
     FileTemplate(eBundle::platform, "Platform", ReadFile(ShippedBundles() / "platform" / "Platform.json"));

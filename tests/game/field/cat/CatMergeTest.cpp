@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "content/ui/UIStation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/platform/AppPaths.h"
+#include "engine/template/Template.h"
 #include "game/field/cat/CatBoxFixture.h"
 #include "game/field/income/CatEarnMoney.h"
 #include "game/field/income/IncomeComponents.h"
@@ -196,6 +197,9 @@ TEST_F(CatMergeTest, AMergeRecordsBothPlatformsAndPaysTheConsumedKindsExperience
 
 TEST_F(CatMergeTest, AKindNeverOwnedQueuesTheNewCatPopupOnce) {
   UIStation* station = UIStation::Instance();
+  // A bare new-cat popup, so the entry opens and stays in the line while it is open.
+  UIStation::popupuis["PopupNewCat"] = std::make_shared<const engine::TemplateData>(engine::Template::Parse(
+      R"({"name": "PopupNewCat", "active": false, "components": [{"type": "PopupNewCat"}]})", "PopupNewCat"));
   const auto mergeOnce = [&] {
     ::Cat* dragged = PlaceCat(2, 2, "Cat1_1");
     PlaceCat(4, 2, "Cat1_1");
@@ -209,9 +213,8 @@ TEST_F(CatMergeTest, AKindNeverOwnedQueuesTheNewCatPopupOnce) {
   mergeOnce();
   ASSERT_TRUE(station->IsLiningUp(eUI::NewCat));
   const auto& queued = station->uiLineUp->actions.at(static_cast<int>(eUI::NewCat));
-  ASSERT_EQ(queued.second.size(), 1u);
   // The popup is shown with the consumed kind: it presents that kind and its next.
-  EXPECT_EQ(std::any_cast<std::string>(queued.second[0]), "Cat1_1");
+  EXPECT_EQ(queued.arguments, std::vector<std::string>{"Cat1_1"});
   EXPECT_FALSE(Record().IsNewCat("Cat1_2"));
   EXPECT_EQ(Record().GetMaxCat(), "Cat1_2");
   const std::int64_t kinds = AchievementManager::Instance()->AchievementRecord(eAchievementType::TypesOfCats);

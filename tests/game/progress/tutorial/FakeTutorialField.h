@@ -69,8 +69,8 @@ class FakeTutorialField {
     seams.SetSquareBtnTutorial = [this] { ++squareButtonTutorials; };
     seams.SetAchievementMode = [this] { ++achievementModes; };
     seams.CanBuyNoobPack = [this] { return canBuyNoobPack; };
-    seams.ShowDailyDrop = [this](const std::vector<std::any>&) { ++dailyDrops; };
-    seams.NoobPackPopShow = [this](const std::vector<std::any>&) { ++noobPackShows; };
+    seams.ShowDailyDrop = [this] { ++dailyDrops; };
+    seams.NoobPackPopShow = [this] { ++noobPackShows; };
   }
 };
 

@@ -48,38 +48,42 @@ TEST_F(TutorialCheckTipTest, EachStageOfProgressLeadsToItsNextFeature) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartWith(eTutorialStep::Finished_T1, c.tips);
-    UIStation::Instance()->RemoveAction(eUI::Daily);
-    UIStation::Instance()->RemoveAction(eUI::NoobPack);
     PlayerDataSystem::Instance()->SetIsTodayGetDaily(c.dailyTaken);
     field.canBuyNoobPack = c.canBuyNoobPack;
+    const int dailyBefore = field.dailyDrops;
+    const int packBefore = field.noobPackShows;
 
     Tutorial().CheckTip();
     EXPECT_EQ(field.activeButtons, c.activeButtons);
     EXPECT_EQ(field.clonerStates, c.clonerStates);
     EXPECT_EQ(field.noobPackStarts, c.noobPackStarts);
-    EXPECT_EQ(UIStation::Instance()->IsLiningUp(eUI::Daily), c.dailyQueued);
-    EXPECT_EQ(UIStation::Instance()->IsLiningUp(eUI::NoobPack), c.noobPackQueued);
+    EXPECT_EQ(field.dailyDrops - dailyBefore, c.dailyQueued ? 1 : 0);
+    EXPECT_EQ(field.noobPackShows - packBefore, c.noobPackQueued ? 1 : 0);
   }
 }
 
-TEST_F(TutorialCheckTipTest, AtLevel5WithTheDailyRewardNotTakenTheDailyPopupOpensThroughTheLine) {
+// The default hooks file the daily and starter-pack popups only once the game has their classes: until
+// then nothing waits in the popup line (an entry that opens nothing would hold it up).
+TEST_F(TutorialCheckTipTest, TheDefaultHooksFileNothingForPopupsNotInTheGame) {
   StartWith(eTutorialStep::Finished_T1, eFeatureTip::Finished_T1 | eFeatureTip::CatLv5);
+  const TutorialSeams defaults = TutorialSeams::Defaults();
+  Tutorial().Seams().ShowDailyDrop = defaults.ShowDailyDrop;
   Tutorial().CheckTip();
-  ASSERT_TRUE(UIStation::Instance()->IsLiningUp(eUI::Daily));
-  EXPECT_EQ(field.dailyDrops, 0);  // never inside the call that queued it
-  Frames(3);
-  EXPECT_EQ(field.dailyDrops, 1);
-  // A second close while it waits does not queue it twice.
+  EXPECT_FALSE(UIStation::Instance()->IsLiningUp(eUI::Daily));
+  EXPECT_TRUE(LoggedFragment("PopupDaily is not in the game yet"));
+
+  StartWith(eTutorialStep::Finished_T2, eFeatureTip::Finished_T1 | eFeatureTip::CatLv8);
+  field.canBuyNoobPack = true;
+  Tutorial().Seams().NoobPackPopShow = defaults.NoobPackPopShow;
   Tutorial().CheckTip();
-  Frames(3);
-  EXPECT_EQ(field.dailyDrops, 1);
+  EXPECT_FALSE(UIStation::Instance()->IsLiningUp(eUI::NoobPack));
+  EXPECT_TRUE(LoggedFragment("PopupNoobPack is not in the game yet"));
 }
 
-TEST_F(TutorialCheckTipTest, TheStarterPackPopupOpensThroughTheLine) {
+TEST_F(TutorialCheckTipTest, AtLevel8WithThePackForSaleTheStarterPackPopupIsFiled) {
   StartWith(eTutorialStep::Finished_T2, eFeatureTip::Finished_T1 | eFeatureTip::CatLv8);
   field.canBuyNoobPack = true;
   Tutorial().CheckTip();
-  Frames(3);
   EXPECT_EQ(field.noobPackShows, 1);
   EXPECT_EQ(field.dailyDrops, 0);
 }
