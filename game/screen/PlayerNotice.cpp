@@ -1,7 +1,6 @@
 #include "game/screen/PlayerNotice.h"
 
-#include <any>
-#include <vector>
+#include <string>
 
 #include "content/localization/LocalizationSource.h"
 #include "content/ui/UIStation.h"
@@ -30,11 +29,13 @@ bool PlayerNotice::Show(Kind kind) {
     return false;
   }
   // In the popup line, so it never opens over another popup.
-  UiLineUp::Action show([](const std::vector<std::any>& parameters) {
-    if (PopupTip* popup = UIStation::Canvas<PopupTip>())
-      popup->ShowTip(std::any_cast<std::string>(parameters.at(0)), false);
-  });
-  UIStation::Instance()->AddToLine(eUI::Tip, UiLineUp::Pair{show, {std::any(Text(kind))}});
+  const std::string text = Text(kind);
+  UIStation::Instance()->AddToLine(eUI::Tip,
+                                   [text] {
+                                     if (PopupTip* popup = UIStation::Canvas<PopupTip>())
+                                       popup->ShowTip(text, false);
+                                   },
+                                   {text});
   return true;
 }
 
