@@ -1,7 +1,7 @@
 // The game's popup list against the identity list and the shipped templates:
 // every popup class the game registers has its template in the ui bundle,
 // carrying that class on its root and exactly one close button named
-// ButtonClose; and no popup template ships without its class registered.
+// ButtonClose (none for a popup without buttons); and no popup template ships without its class registered.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,15 @@ int CountNamed(const nlohmann::json& node, const std::string& name) {
   int count = node.value("name", "") == name ? 1 : 0;
   if (const auto children = node.find("children"); children != node.end() && children->is_array())
     for (const nlohmann::json& child : *children) count += CountNamed(child, name);
+  return count;
+}
+
+int CountComponents(const nlohmann::json& node, const std::string& type) {
+  int count = 0;
+  if (const auto components = node.find("components"); components != node.end() && components->is_array())
+    for (const nlohmann::json& component : *components) count += component.value("type", "") == type ? 1 : 0;
+  if (const auto children = node.find("children"); children != node.end() && children->is_array())
+    for (const nlohmann::json& child : *children) count += CountComponents(child, type);
   return count;
 }
 
@@ -50,7 +59,9 @@ TEST(GamePopupsTest, EveryRegisteredPopupHasItsTemplateWithOneCloseButtonAndNoTe
     const nlohmann::json root = nlohmann::json::parse(test::ReadFile(file), nullptr, false, true);
     ASSERT_FALSE(root.is_discarded()) << file;
     EXPECT_TRUE(CarriesClass(root, className)) << "the template's root carries the popup class";
-    EXPECT_EQ(CountNamed(root, "ButtonClose"), 1) << "every popup has one close button named ButtonClose";
+    // A popup that closes by itself (the speed-up banner) has no buttons at all.
+    EXPECT_EQ(CountNamed(root, "ButtonClose"), CountComponents(root, "Button") > 0 ? 1 : 0)
+        << "every popup with buttons has one close button named ButtonClose";
   }
   EXPECT_GT(registered, 0);
 }
