@@ -56,9 +56,7 @@ void PopupTip::Update() {
   if (!isOpen || !isCooling) return;
   const StrategyManager& strategy = *StrategyManager::Instance();
   if (!strategy.m_bAdCool) return;
-  const std::string_view format =
-      strategy.AdCoolType() == AdCoolType::Limit ? AdManager::CoolLimitTip : AdManager::CoolAdTip;
-  SetTipText(OVLog::Format(format, strategy.AdCoolTime()));
+  SetTipText(AdManager::CoolTipText(strategy.AdCoolType() == AdCoolType::Limit, strategy.AdCoolTime()));
 }
 
 void PopupTip::Hide() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/localization/LocalizationSource.h"
 #include "content/ui/UIStation.h"
 #include "content/ui/eUI.h"
 #include "engine/core/Console.h"
@@ -135,12 +136,11 @@ void AdManager::showRewarded() {
 void AdManager::requestRV() {
   StrategyManager& strategy = Strategy();
   if (strategy.m_bBan) {
-    ShowTip(std::string(BanTip), false);
+    ShowTip(PlayerText(BanTipID, BanTip), false);
     return;
   }
   if (strategy.m_bAdCool) {
-    const std::string_view format = strategy.AdCoolType() == AdCoolType::Limit ? CoolLimitTip : CoolAdTip;
-    ShowTip(OVLog::Format(format, strategy.AdCoolTime()), true);
+    ShowTip(CoolTipText(strategy.AdCoolType() == AdCoolType::Limit, strategy.AdCoolTime()), true);
     return;
   }
   if (!strategy.HasStrategy(StrategyType::RewardVideo) || flagRVNetworkLoad) return;
@@ -289,7 +289,7 @@ void AdManager::OnRewardVideoResult(const SDKResultArgs& result) {
         OperationsBackend::Send20001Report();
       }
       ADErrorTip = std::string(RewardFailTip) + text;
-      ShowTip(ADErrorTip, false);
+      ShowTip(PlayerText(RewardFailTipID, RewardFailTip) + text, false);
       adErrorFlag |= ADErrorFlag_Reward;
       BanCheck();
       OVLog::Info(std::string(RewardFailTip) + ": " + text + " - " + result.SdkMsg);
@@ -487,6 +487,17 @@ void AdManager::OnFeedResult(const SDKResultArgs& result) {
 }
 
 // ---- helpers --------------------------------------------------------------
+
+std::string AdManager::PlayerText(std::string_view textID, std::string_view builtIn) {
+  std::string text = LocalizationSource::Text(std::string(textID));
+  return text.empty() ? std::string(builtIn) : text;
+}
+
+std::string AdManager::CoolTipText(bool limitCool, int seconds) {
+  const std::string format =
+      limitCool ? PlayerText(CoolLimitTipID, CoolLimitTip) : PlayerText(CoolAdTipID, CoolAdTip);
+  return OVLog::Format(format, seconds);
+}
 
 void AdManager::ShowTip(const std::string& tip, bool isCooling) {
   OVLog::InfoFormat("AdManager tip: {0}", tip);

@@ -47,11 +47,21 @@ class AdManager : public engine::Component {
   static constexpr std::string_view AdPosition = "道具";
   static constexpr std::string_view AdShowEndResult = "success";
 
-  // The player's messages.
+  // The player's messages as the log writes them; the player reads them from the localization table
+  // (the text ids below), these texts standing in when the table has no row.
   static constexpr std::string_view BanTip = "账号异常中，需要进行养号...";
   static constexpr std::string_view CoolLimitTip = "广告冷却中: {0}s";
   static constexpr std::string_view CoolAdTip = "广告(20001)冷却中: {0}s";
   static constexpr std::string_view RewardFailTip = "激励广告加载失败";
+  static constexpr std::string_view BanTipID = "Ads_Ban";
+  static constexpr std::string_view CoolLimitTipID = "Ads_CoolLimit";
+  static constexpr std::string_view CoolAdTipID = "Ads_CoolAd";
+  static constexpr std::string_view RewardFailTipID = "Ads_RewardFail";
+
+  // The message of a text id in the player's language, or the built-in text when the table has none.
+  static std::string PlayerText(std::string_view textID, std::string_view builtIn);
+  // The cool-down message with the seconds left, in the player's language.
+  static std::string CoolTipText(bool limitCool, int seconds);
 
   // Seconds of the cool-down after supplier error 20001, in the offline edition and otherwise.
   static constexpr int COOL_20001_OFFLINE = 600;

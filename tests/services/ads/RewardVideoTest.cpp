@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "content/localization/LocalizationSource.h"
+#include "content/tables/LocalizationTable.h"
 #include "engine/time/TimeSpan.h"
 #include "engine/time/VirtualClock.h"
 #include "framework/event/NormalEvent.h"
@@ -215,6 +217,50 @@ TEST_F(RewardVideoTest, RefusedRequestsSendNothingAndGrantNothing) {
     EXPECT_EQ(grants, 0);
     EXPECT_EQ(tips, c.tips);
   }
+}
+
+// The player reads the messages in the language of the game; the log keeps the operational texts.
+TEST_F(RewardVideoTest, ThePlayersMessagesComeFromTheLocalizationTable) {
+  LocalizationTable texts(R"({
+    "Ads_Ban": {"EN": "Not now", "JA": "今は無理"},
+    "Ads_CoolLimit": {"EN": "Next video in {0}s", "JA": "次まで{0}秒"},
+    "Ads_CoolAd": {"EN": "No video, {0}s", "JA": "動画なし{0}秒"},
+    "Ads_RewardFail": {"EN": "No video: ", "JA": "失敗: "}})");
+  LocalizationSource::SetTableProvider(LocalizationSource::TableProvider([&texts] { return &texts; }));
+  struct Case {
+    const char* name;
+    eLanguage language;
+    std::function<void()> refuse;
+    std::string script;
+    Tip tip;
+  };
+  const std::vector<Case> cases = {
+      {"banned, English", eLanguage::EN, [] { Strategy().SetBan(true); }, "", {"Not now", false}},
+      {"cooling, Japanese", eLanguage::JA, [] { Strategy().SetCool(30, 1); }, "", {"次まで30秒", true}},
+      {"cooling after 20001, English",
+       eLanguage::EN,
+       [] { Strategy().SetCool(30, 2); },
+       "",
+       {"No video, 30s", true}},
+      {"a failed video, English", eLanguage::EN, [] {}, "5004", {"No video: 5004", false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    texts.language = c.language;
+    Install(c.script.empty() ? std::string() : On("loadAndShowAd", {Result(25, 3, c.script, "msg")}));
+    Orvane::Framework::Device::PrefsDataManager::DeleteData(
+        Orvane::Framework::Device::PrefsDefine::AppAdCoolTime);
+    StrategyManager::Instance()->Dispose();
+    EnableAds();
+    manager->flagRVNetworkLoad = false;
+    tips.clear();
+    c.refuse();
+    AskForVideo();
+    Pump();
+    EXPECT_EQ(tips, (std::vector<Tip>{c.tip}));
+  }
+  EXPECT_TRUE(Logged("激励广告加载失败: 5004 - msg")) << "the log line stays as it was";
+  LocalizationSource::SetTableProvider({});
 }
 
 TEST_F(RewardVideoTest, ErrorCodesShowTheirTipAndStartTheSupplierCoolDown) {
