@@ -165,6 +165,7 @@ def play_until(game, best_level, max_moves=600):
         state = game.dump()
         if not state.get("field") or state["loader"]["initializing"]:
             game.send("wait 10")  # the main scene is still being built
+            game.send("wait 1s")  # and it swallows touches for its first second
             continue
         if state["loader"]["overlayActive"] and not state["loader"]["userLogin"]:
             # A first start asks to accept the agreement and log in, once the login panel shows.
