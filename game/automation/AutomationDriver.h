@@ -37,6 +37,7 @@
 #include "game/automation/PlayFieldDumpProviders.h"
 #include "game/automation/ScriptCommand.h"
 #include "game/automation/ShopDumpProviders.h"
+#include "game/gacha/GachaDumpProvider.h"
 
 namespace engine {
 class Engine;
@@ -98,6 +99,7 @@ class AutomationDriver {
   GameDumpProviders providers_;
   PlayFieldDumpProviders playFieldProviders_;
   ShopDumpProviders shopProviders_;
+  GachaDumpProvider gachaProvider_;
   ScreenshotHandler screenshot_;
   bool quitPlayed_ = false;
 };

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/NativeBridge.h"
+#include "framework/device/NativePlugin.h"
 #include "framework/log/OVLog.h"
 #include "services/ads/AdManager.h"
 
@@ -29,4 +31,17 @@ void AdsSystem::ShowRewardVideo(engine::Delegate<void()> onReward) {
   ::AdsCallBack record;
   record.RewardedEvent = std::move(onReward);
   ShowRewardVideo(std::move(record));
+}
+
+bool AdsSystem::IsDevelopmentEnvironment() {
+  return !engine::NativeBridge::FindClass(Orvane::Framework::Device::NativePlugin::SDKPlugin);
+}
+
+void AdsSystem::ShowRewardVideoOrGrant(engine::Delegate<void()> onReward) {
+  if (!IsDevelopmentEnvironment()) {
+    ShowRewardVideo(std::move(onReward));
+    return;
+  }
+  OVLog::Info("AdsSystem: development environment, the reward is granted without a video");
+  if (onReward) onReward();
 }

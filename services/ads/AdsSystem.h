@@ -26,6 +26,13 @@ class AdsSystem : public SingletonMono<AdsSystem> {
   // A request whose only wish is the reward; the form the game's screens use.
   void ShowRewardVideo(engine::Delegate<void()> onReward);
 
+  // The desktop build without a plug-in (no SDKPlugin class on the native bridge) is the development
+  // environment, where no video can play.
+  static bool IsDevelopmentEnvironment();
+  // Grants that the design pays at once in the development environment: there onReward runs now;
+  // elsewhere (a phone, the scripted fake plug-in) this is ShowRewardVideo(onReward).
+  void ShowRewardVideoOrGrant(engine::Delegate<void()> onReward);
+
  protected:
   void Awake() override;
 };

@@ -24,6 +24,7 @@
 #include "tools/art_gen/EffectArt.h"
 #include "tools/art_gen/FieldArt.h"
 #include "tools/art_gen/GachaArt.h"
+#include "tools/art_gen/GachaScreenArt.h"
 #include "tools/art_gen/InterfaceArt.h"
 #include "tools/art_gen/ItemArt.h"
 #include "tools/art_gen/SceneryArt.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   art::MakeInterface(content, sink);
   art::MakeGacha(sink);
   art::MakeShop(sink);
+  art::MakeGachaScreens(sink);
   art::MakeSounds(sink);
 
   if (!sheets.empty() && !art::WriteContactSheets(sink, sheets)) return 1;

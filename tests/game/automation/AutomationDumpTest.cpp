@@ -33,7 +33,7 @@ TEST_F(AutomationDumpTest, ListsTheFixedKeysInTheirOrderWhateverTheRegistrationO
 TEST_F(AutomationDumpTest, HasExactlyTheKeysOfThePublicInterface) {
   const std::vector<std::string_view> expected = {"frame",  "now",      "scene",    "record", "popups",
                                                   "loader", "counters", "tutorial", "field",  "cloner",
-                                                  "boosts", "shop",     "offers",   "gift"};
+                                                  "boosts", "shop",     "offers",   "gift",   "gacha"};
   EXPECT_EQ(AutomationDump::Keys(), expected);
 }
 
