@@ -35,6 +35,7 @@
 #include "game/automation/CommandOutcome.h"
 #include "game/automation/GameDumpProviders.h"
 #include "game/automation/PlayFieldDumpProviders.h"
+#include "game/automation/ScreenDumpProviders.h"
 #include "game/automation/ScriptCommand.h"
 #include "game/automation/ShopDumpProviders.h"
 #include "game/gacha/GachaDumpProvider.h"
@@ -100,6 +101,7 @@ class AutomationDriver {
   PlayFieldDumpProviders playFieldProviders_;
   ShopDumpProviders shopProviders_;
   GachaDumpProvider gachaProvider_;
+  ScreenDumpProviders screenProviders_;
   ScreenshotHandler screenshot_;
   bool quitPlayed_ = false;
 };

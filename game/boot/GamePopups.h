@@ -22,7 +22,8 @@
   POPUP(PopupGetFreeGem)   \
   POPUP(PopupNoobPack)     \
   POPUP(PopupSpeedUp)      \
-  POPUP(PopupGift)
+  POPUP(PopupGift)         \
+  POPUP(LogoShare)
 
 // Registers the template fields of every popup class of the list.
 void RegisterGamePopups();

@@ -7,7 +7,6 @@
 #include "content/preload/Loading.h"
 #include "content/resources/ResourceStation.h"
 #include "content/screen/DpiRatioSystem.h"
-#include "content/ui/CatHandMenuSeam.h"
 #include "content/ui/UIStation.h"
 #include "content/ui/UISystem.h"
 #include "content/ui/UITemplateRegistration.h"
@@ -47,6 +46,7 @@
 #include "game/progress/shop/ShopComponents.h"
 #include "game/progress/tutorial/TutorialComponents.h"
 #include "game/screen/CanvasMain.h"
+#include "game/screen/CatHandMenu.h"
 #include "game/screen/PopupTip.h"
 #include "game/screen/ScreenComponents.h"
 #include "services/ads/AdFeedDrawControl.h"
@@ -262,10 +262,17 @@ void GameScenes::BuildMain() {
   BoxCloner* cloner = clonerObject ? clonerObject->GetComponent<BoxCloner>() : nullptr;
   if (mainScreen && !cloner)
     OVLog::Error("GameScenes: the template BoxCloner of the element bundle gives no box cloner");
-  // The cat hand menu is a shell until its own screen exists: the hub's calls to it do nothing.
-  engine::GameObject* handMenu = engine::GameObject::Create("CatHandMenu", mainScreen);
+  // The cat hand menu rides on the bottom menu (lifting with it above a banner), where its template places
+  // it.
+  engine::RectTransform* menuGroupRect = mainScreen ? canvasMain->RectTransMenuGroup.Get() : nullptr;
+  engine::Transform* menuGroup = menuGroupRect ? menuGroupRect->transform() : mainScreen;
+  engine::GameObject* handMenuObject =
+      menuGroup ? ResourceStation::LoadTemplate(eBundle::ui, "CatHandMenu", menuGroup) : nullptr;
+  CatHandMenu* handMenu = handMenuObject ? handMenuObject->GetComponent<CatHandMenu>() : nullptr;
+  if (mainScreen && !handMenu)
+    OVLog::Error("GameScenes: the template CatHandMenu of the ui bundle gives no hand menu");
   ui->canvasMain = canvasMain;
-  ui->catHandMenu = handMenu->AddComponent<CatHandMenuSeam>();
+  ui->catHandMenu = handMenu;
   ValueSystem::Instance()->canvasMain = canvasMain;
 
   engine::GameObject::Create("PlatformManager")->AddComponent<PlatformManager>();

@@ -30,6 +30,7 @@
 #include "framework/save/PlayerDataSystem.h"
 #include "framework/update/UpdateSystem.h"
 #include "framework/utility/UsefullMethod.h"
+#include "game/collection/LogoShare.h"
 #include "game/field/box/BoxCloner.h"
 #include "game/field/cat/Cat.h"
 #include "game/field/income/CatEarnMoney.h"
@@ -583,7 +584,7 @@ void GameSystem::ChangeToShareMode(bool on) {
   if (engine::Canvas* canvas = moneyEarn.Get())
     canvas->SetSortingLayerName(
         std::string(on ? UsefullMethod::SORTINGLAYER_Default : UsefullMethod::SORTINGLAYER_MainUI));
-  if (engine::GameObject* logo = shareLogo.Get()) logo->SetActive(on);
+  LogoShare::Show(on);
 }
 
 void GameSystem::AdjustView(float cameraSize, float width, float height) {

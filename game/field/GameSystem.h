@@ -65,7 +65,6 @@ class GameSystem : public SingletonMono<GameSystem>, public IUpdateMono, public 
   engine::Ref<engine::SpriteRenderer> backMask;
   engine::Ref<engine::SpriteRenderer> wood;
   engine::Ref<engine::Canvas> moneyEarn;  // the canvas of the floating income numbers
-  engine::Ref<engine::GameObject> shareLogo;
 
   // The starter-pack popup is reached through this until it is in the game.
   static inline engine::Delegate<void(const std::string&)>

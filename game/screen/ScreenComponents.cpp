@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screen/CanvasMain.h"
+#include "game/screen/CatHandMenu.h"
 
 void RegisterScreenComponents() {
   using engine::TemplateFields;
@@ -56,4 +57,21 @@ void RegisterScreenComponents() {
           TemplateFields::Bind("OpenIAP", &CanvasMain::OpenIAP),
           TemplateFields::Bind("ButtonState", &CanvasMain::ButtonState),
       });
+  engine::TemplateRegistry::Register<CatHandMenu>(
+      "CatHandMenu", {
+                         TemplateFields::Bind("buttonPaw", &CatHandMenu::buttonPaw),
+                         TemplateFields::Bind("thisRectTransform", &CatHandMenu::thisRectTransform),
+                         TemplateFields::Bind("menuRoot", &CatHandMenu::menuRoot),
+                         TemplateFields::Bind("Option", &CatHandMenu::Option),
+                         TemplateFields::Bind("Achievement", &CatHandMenu::Achievement),
+                         TemplateFields::Bind("Share", &CatHandMenu::Share),
+                         TemplateFields::Bind("DailyWheel", &CatHandMenu::DailyWheel),
+                         TemplateFields::Bind("Place", &CatHandMenu::Place),
+                         TemplateFields::Bind("Daily", &CatHandMenu::Daily),
+                         TemplateFields::Bind("Tip_HandMenu", &CatHandMenu::Tip_HandMenu),
+                         TemplateFields::Bind("Tip_Achievement", &CatHandMenu::Tip_Achievement),
+                         TemplateFields::Bind("Tip_DailyWheel", &CatHandMenu::Tip_DailyWheel),
+                         TemplateFields::Bind("Tip_Place", &CatHandMenu::Tip_Place),
+                         TemplateFields::Bind("Tip_Daily", &CatHandMenu::Tip_Daily),
+                     });
 }

@@ -25,6 +25,7 @@
 #include "tools/art_gen/FieldArt.h"
 #include "tools/art_gen/GachaArt.h"
 #include "tools/art_gen/GachaScreenArt.h"
+#include "tools/art_gen/HandMenuArt.h"
 #include "tools/art_gen/InterfaceArt.h"
 #include "tools/art_gen/ItemArt.h"
 #include "tools/art_gen/SceneryArt.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   art::MakeGacha(sink);
   art::MakeShop(sink);
   art::MakeGachaScreens(sink);
+  art::MakeHandMenu(sink);
   art::MakeSounds(sink);
 
   if (!sheets.empty() && !art::WriteContactSheets(sink, sheets)) return 1;

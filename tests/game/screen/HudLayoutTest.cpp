@@ -19,6 +19,7 @@
 
 #include "content/screen/DpiRatioSystem.h"
 #include "content/tables/PlatformGenerateTable.h"
+#include "content/ui/UISystem.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasDrawOrder.h"
@@ -30,6 +31,7 @@
 #include "game/field/box/BoxCloner.h"
 #include "game/field/platform/Platform.h"
 #include "game/screen/CanvasMain.h"
+#include "game/screen/CatHandMenu.h"
 #include "services/ads/AdManager.h"
 #include "support/GameFieldFixture.h"
 
@@ -73,8 +75,9 @@ const std::vector<Advert> kAdverts = {
 const std::vector<int> kLevels = {1, 3, 4, 5, 7, 8, 11, 15, 20, 25, 30, 31, 35};
 
 // The objects whose graphics take the taps of each button of the main screen.
-const std::vector<std::string> kButtons = {"Button2X",       "RectAlbum", "ButtonGacha", "RectShop",
-                                           "ButtonNoobPack", "OpenIAP",   "ButtonState", "CloneBox"};
+const std::vector<std::string> kButtons = {"Button2X",    "RectAlbum",      "ButtonGacha",
+                                           "RectShop",    "ButtonNoobPack", "OpenIAP",
+                                           "ButtonState", "CloneBox",       "ButtonPaw"};
 
 struct TouchArea {
   std::string path;
@@ -140,6 +143,10 @@ class HudLayoutTest : public gamefield_test::GameFieldTest,
     canvas->ActiveState(true);
     canvas->DropShop(true);
     canvas->ShowNoobPackGroup(true);
+    // The cat hand menu shows closed: only its paw sticks out of the left edge.
+    auto* handMenu = dynamic_cast<CatHandMenu*>(UISystem::Instance()->catHandMenu.Get());
+    ASSERT_NE(handMenu, nullptr);
+    handMenu->Slide(true);
     BoxCloner* cloner = Game()->boxCloner.Get();
     ASSERT_NE(cloner, nullptr);
     cloner->SetActive(true);
