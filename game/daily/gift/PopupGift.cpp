@@ -20,7 +20,6 @@
 #include "game/daily/gift/NormalGiftMode.h"
 #include "game/daily/gift/TutorialGiftMode.h"
 #include "game/progress/offers/OfferPopups.h"
-#include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
 
 POPUP_REGISTRATION(PopupGift, Gift) {
@@ -141,7 +140,7 @@ void PopupGift::ShowPrize(bool adsUpgrade) {
 void PopupGift::OnUpgradeClick() {
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_GiftUpgrade();
-  AdsSystem::Instance()->ShowRewardVideo(ENGINE_BIND(void(), this, PopupGift, AdsUpgrade));
+  OfferPopups::WatchRewardedVideo(ENGINE_BIND(void(), this, PopupGift, AdsUpgrade));
 }
 
 void PopupGift::AdsUpgrade() {

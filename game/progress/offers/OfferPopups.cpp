@@ -4,13 +4,29 @@
 #include "content/resources/ResourceStation.h"
 #include "content/tables/LocalizationTable.h"
 #include "content/ui/UIStation.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/device/NativePlugin.h"
 #include "framework/log/OVLog.h"
 #include "game/progress/offers/PopupNoGem.h"
 #include "game/progress/offers/PopupNoSpace.h"
+#include "services/ads/AdsSystem.h"
 
 using Orvane::Framework::OVLog;
+
+bool OfferPopups::IsDevelopmentEnvironment() {
+  return !engine::NativeBridge::FindClass(Orvane::Framework::Device::NativePlugin::SDKPlugin);
+}
+
+void OfferPopups::WatchRewardedVideo(engine::Delegate<void()> grant) {
+  if (IsDevelopmentEnvironment()) {
+    OVLog::Info("OfferPopups: the development environment grants the video's reward at once");
+    if (grant) grant();
+    return;
+  }
+  AdsSystem::Instance()->ShowRewardVideo(std::move(grant));
+}
 
 void OfferPopups::ShowNoSpace() {
   if (PopupNoSpace* popup = UIStation::Canvas<PopupNoSpace>()) popup->Show();

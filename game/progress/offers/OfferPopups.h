@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -31,6 +32,12 @@ class OfferPopups {
     std::function<void(const std::vector<std::string>& ids)> showEpicDraw;
   };
   static void SetGachaRoutes(GachaRoutes routes) { gacha_ = std::move(routes); }
+
+  // The development environment: the desktop without the native plug-in (no phone, no scripted fake).
+  static bool IsDevelopmentEnvironment();
+  // An offer's rewarded video: the grant runs only when the plug-in reports the reward, and at once in
+  // the development environment, which has no videos to show.
+  static void WatchRewardedVideo(engine::Delegate<void()> grant);
 
   static void ShowNoSpace();
   static void ShowNoGem();

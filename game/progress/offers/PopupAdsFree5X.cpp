@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "game/field/GameSystem.h"
-#include "services/ads/AdsSystem.h"
+#include "game/progress/offers/OfferPopups.h"
 #include "services/analytics/AnalyticsSystem.h"
 
 POPUP_REGISTRATION(PopupAdsFree5X, PopupAdsFree5X) {
@@ -30,7 +30,7 @@ void PopupAdsFree5X::BindButtons() {
 void PopupAdsFree5X::OnVideoClick() {
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_BallonCat5X();
-  AdsSystem::Instance()->ShowRewardVideo(ENGINE_BIND(void(), this, PopupAdsFree5X, OnVideoReward));
+  OfferPopups::WatchRewardedVideo(ENGINE_BIND(void(), this, PopupAdsFree5X, OnVideoReward));
 }
 
 engine::DateTime PopupAdsFree5X::NewEndTime(engine::DateTime end, engine::DateTime now, int seconds) {

@@ -17,8 +17,8 @@
 #include "game/field/GameSystem.h"
 #include "game/field/income/FlyGem.h"
 #include "game/progress/ValueSystem.h"
+#include "game/progress/offers/OfferPopups.h"
 #include "game/screen/CanvasMain.h"
-#include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
 
 POPUP_REGISTRATION(PopupAdsFreeGem, PopupAdsFreeGem) {
@@ -52,7 +52,7 @@ void PopupAdsFreeGem::Show() {
 void PopupAdsFreeGem::OnVideoClick() {
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_BallonCatGem();
-  AdsSystem::Instance()->ShowRewardVideo(ENGINE_BIND(void(), this, PopupAdsFreeGem, OnVideoReward));
+  OfferPopups::WatchRewardedVideo(ENGINE_BIND(void(), this, PopupAdsFreeGem, OnVideoReward));
 }
 
 void PopupAdsFreeGem::OnVideoReward() {

@@ -13,7 +13,7 @@
 #include "content/sound/MusicSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "services/ads/AdsSystem.h"
+#include "game/progress/offers/OfferPopups.h"
 
 POPUP_REGISTRATION(PopupGetFreeGem, PopupGetFreeGem) {
   using engine::TemplateFields;
@@ -48,7 +48,7 @@ void PopupGetFreeGem::OnVideoClick() {
   auto pending = std::make_shared<RewardAction>(std::move(m_cb));
   m_cb = nullptr;
   Hide();
-  AdsSystem::Instance()->ShowRewardVideo(engine::Delegate<void()>([pending] {
+  OfferPopups::WatchRewardedVideo(engine::Delegate<void()>([pending] {
     if (!*pending) return;
     RewardAction action = std::move(*pending);
     *pending = nullptr;

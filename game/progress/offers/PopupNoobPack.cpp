@@ -17,7 +17,6 @@
 #include "game/field/income/FlyGem.h"
 #include "game/progress/offers/OfferPopups.h"
 #include "game/screen/CanvasMain.h"
-#include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
 
 POPUP_REGISTRATION(PopupNoobPack, NoobPack) {
@@ -75,7 +74,7 @@ void PopupNoobPack::UpdateTextTime(const std::string& text) {
 void PopupNoobPack::OnVideoClick() {
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::BuyNoobPack();
-  AdsSystem::Instance()->ShowRewardVideo(ENGINE_BIND(void(), this, PopupNoobPack, OnVideoReward));
+  OfferPopups::WatchRewardedVideo(ENGINE_BIND(void(), this, PopupNoobPack, OnVideoReward));
 }
 
 void PopupNoobPack::OnVideoReward() {

@@ -96,10 +96,9 @@ class OfferPopupsTest : public gamefield_test::GameFieldTest {
 TEST_F(OfferPopupsTest, TheFiveFoldOfferStartsTheBoostForTheValueTablesSeconds) {
   auto* popup = Popup<PopupAdsFree5X>();
   Record()->SetProfit5XEndTime(Now().AddSeconds(-10));
+  ASSERT_TRUE(OfferPopups::IsDevelopmentEnvironment()) << "no plug-in in this test";
   popup->Show();
-  popup->OnVideoClick();
-  EXPECT_FALSE(Game()->IsRunProfit5X()) << "nothing before the video's reward";
-  popup->OnVideoReward();
+  popup->OnVideoClick();  // the development environment grants the video's reward at once
   EXPECT_TRUE(Game()->IsRunProfit5X());
   EXPECT_EQ(Record()->GetProfit5XEndTime(), Now().AddSeconds(120));
   EXPECT_FALSE(popup->IsOpen());
@@ -141,15 +140,16 @@ TEST_F(OfferPopupsTest, TheAchievementRewardIsTakenOnceOrDoubledOnlyByTheVideosR
   EXPECT_EQ(runs, std::vector<int>{1});
   EXPECT_FALSE(popup->IsOpen());
 
-  // Doubling: the popup closes at once, the reward waits for the video (none here: nothing runs).
+  // Doubling: the popup closes at once; the development environment grants the video's reward at once.
   runs.clear();
   popup->Show();
   popup->SetCallback(30, [&runs](int multiple) { runs.push_back(multiple); });
   popup->OnVideoClick();
   EXPECT_FALSE(popup->IsOpen());
-  EXPECT_TRUE(runs.empty());
+  EXPECT_EQ(runs, std::vector<int>{2});
   EXPECT_FALSE(popup->HasPendingReward()) << "a later opening cannot run the reward that left with the video";
 
+  runs.clear();
   popup->Show();
   popup->SetCallback(30, [&runs](int multiple) { runs.push_back(multiple); });
   popup->OnCloseClick();
