@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/gacha/PopupGachaStart.h"
 #include "game/progress/GamePlayerDataRules.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/offers/OfferPopups.h"
@@ -193,7 +194,23 @@ TEST_F(OfferPopupsTest, TheStarterPacksDrawMarksItTakenWithItsItemAndPopsEveryFe
   EXPECT_EQ(ads_->FeedStackDeep(), deep);
 }
 
-TEST_F(OfferPopupsTest, WithoutTheGachaTheStarterPackStaysOnOffer) {
+TEST_F(OfferPopupsTest, TheStarterPackDrawsOnTheEpicMachineAndTheGachasScreensGrantIt) {
+  PopupGachaStart::ResetForTests();
+  Record()->SetBuyNoobPackState(PopupNoobPack::STATE_STARTED);
+  auto* pack = Popup<PopupNoobPack>();
+  pack->Show();
+  pack->OnVideoClick();  // the development environment grants the video's reward at once
+  ASSERT_TRUE(pack->Drawing());
+  const std::string drawn = pack->EpicGacha;
+  ASSERT_FALSE(drawn.empty());
+  test::RunFrames(engine, 40);  // the 0.8 s before the draw screen
+  ASSERT_EQ(PopupGachaStart::LastDraw().size(), 1u);
+  EXPECT_EQ(Record()->GetBuyNoobPackState(), PopupNoobPack::STATE_TAKEN);
+  EXPECT_GT(Record()->GetItemCount(drawn), 0);
+}
+
+TEST_F(OfferPopupsTest, ADrawThatGivesNothingKeepsTheStarterPackOnOffer) {
+  OfferPopups::SetGachaRoutes({{}, [] { return std::string(); }, {}});
   Record()->SetBuyNoobPackState(PopupNoobPack::STATE_STARTED);
   auto* pack = Popup<PopupNoobPack>();
   pack->Show();
@@ -201,7 +218,7 @@ TEST_F(OfferPopupsTest, WithoutTheGachaTheStarterPackStaysOnOffer) {
   EXPECT_FALSE(pack->Drawing());
   EXPECT_TRUE(pack->IsOpen());
   EXPECT_EQ(Record()->GetBuyNoobPackState(), PopupNoobPack::STATE_SHOWN);
-  EXPECT_EQ(CountLines(test::LogLevel::Info, "the epic gacha draw is not in the game yet"), 1);
+  EXPECT_EQ(CountLines(test::LogLevel::Warn, "the starter pack stays on offer"), 1);
 }
 
 TEST_F(OfferPopupsTest, TheBackKeyClosesTheStarterPackInsteadOfOfferingToQuit) {
