@@ -39,6 +39,8 @@ bool AndroidDevice::JumpToAppMarket(const std::string& marketPackageName) {
   return CallHost<bool>("jumpToAppMarket", marketPackageName);
 }
 
+bool AndroidDevice::OpenURL(const std::string& url) { return CallHost<bool>("openURL", url); }
+
 bool AndroidDevice::IsNewVersion() { return CallHost<bool>("isNewVersion"); }
 
 bool AndroidDevice::CheckPermission(DevicePermissionType type) {

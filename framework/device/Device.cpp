@@ -108,6 +108,11 @@ bool Device::JumpToAppMarket(const std::string& marketPackageName) {
   return d && d->JumpToAppMarket(marketPackageName);
 }
 
+bool Device::OpenURL(const std::string& url) {
+  auto* d = Backend("OpenURL");
+  return d && d->OpenURL(url);
+}
+
 bool Device::IsNewVersion() {
   auto* d = Backend("IsNewVersion");
   return d && d->IsNewVersion();

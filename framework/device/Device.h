@@ -39,6 +39,7 @@ class Device : public Utility::TSingleton<Device>, public IDevice {
   void Vibrate(std::int64_t time) override;
   void RestartApp() override;
   bool JumpToAppMarket(const std::string& marketPackageName) override;
+  bool OpenURL(const std::string& url) override;
   bool IsNewVersion() override;
   bool CheckPermission(DevicePermissionType type) override;
   void RequestPermission(DevicePermissionType type, DevicePermissionCode code) override;

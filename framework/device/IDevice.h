@@ -1,7 +1,7 @@
 #pragma once
 // What a device backend offers the game: the app's version, the start signal
 // for the native side, vibration, permissions, restarting the app, the app
-// market, and a small key/value store kept by the device. `Device` forwards
+// market and web addresses, and a small key/value store kept by the device. `Device` forwards
 // to one backend: AndroidDevice on a phone, StandaloneDevice on the desktop.
 
 #include <cstdint>
@@ -30,6 +30,8 @@ class IDevice {
   virtual void Vibrate(std::int64_t time) = 0;
   virtual void RestartApp() = 0;
   virtual bool JumpToAppMarket(const std::string& marketPackageName) = 0;
+  // Opens a web or app-market address (the rating link, the legal pages); false when nothing could open it.
+  virtual bool OpenURL(const std::string& url) = 0;
   virtual bool IsNewVersion() = 0;
   virtual bool CheckPermission(DevicePermissionType type) = 0;
   virtual void RequestPermission(DevicePermissionType type, DevicePermissionCode code) = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop device backend. It answers with fixed values, as a phone
 // without any special state would: version code 1000, the app's version text
-// as built, every permission granted, nothing to restart, no app market. Its
+// as built, every permission granted, nothing to restart, no app market (a
+// market address opens the market's web page in the system browser). Its
 // key/value store is the game's preference store, saved at once on every write.
 
 #include <string>
@@ -28,6 +29,10 @@ class StandaloneDevice : public IDevice {
   void Vibrate(std::int64_t /*time*/) override {}
   void RestartApp() override {}
   bool JumpToAppMarket(const std::string& /*marketPackageName*/) override { return false; }
+  // The system's browser; an app-market address opens the market's web page of the app.
+  bool OpenURL(const std::string& url) override;
+  // The web page a "market://details?id=..." address stands for; other addresses unchanged.
+  static std::string DesktopAddress(const std::string& url);
   bool IsNewVersion() override { return false; }
   bool CheckPermission(DevicePermissionType /*type*/) override { return true; }
   void RequestPermission(DevicePermissionType /*type*/, DevicePermissionCode /*code*/) override {}

@@ -14,6 +14,7 @@
 #include "engine/platform/LocalTimeZone.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/Font.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/template/Template.h"
@@ -115,6 +116,13 @@ int GameApp::Main(const std::vector<std::string>& args) {
   engine::FramePacer::Headless().SetEnabled(options.realtime);
 
   engine::Engine engine(options.engine);
+  // A headless run (tests, scripted play) starts no browser: an address to open is only logged.
+  if (engine.IsHeadless()) {
+    engine::UrlOpener::SetHandler([](const std::string& url) {
+      OVLog::InfoFormat("UrlOpener: a headless run opens no browser; it would open {0}", url);
+      return true;
+    });
+  }
   InstallDefaultFont();
   OVLog::Init(std::make_shared<Orvane::Framework::BrixLogger>());
   OVLog::Info("GameApp Init");

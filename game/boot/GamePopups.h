@@ -23,7 +23,10 @@
   POPUP(PopupNoobPack)     \
   POPUP(PopupSpeedUp)      \
   POPUP(PopupGift)         \
-  POPUP(LogoShare)
+  POPUP(LogoShare)         \
+  POPUP(PopupOption)       \
+  POPUP(PopupRate)         \
+  POPUP(PopupAchievement)
 
 // Registers the template fields of every popup class of the list.
 void RegisterGamePopups();

@@ -41,6 +41,7 @@
 #include "game/field/income/MoneyEarnGroup.h"
 #include "game/field/platform/PlatformComponents.h"
 #include "game/field/platform/PlatformManager.h"
+#include "game/progress/AchievementComponents.h"
 #include "game/progress/ProgressComponents.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/shop/ShopComponents.h"
@@ -197,6 +198,7 @@ void GameScenes::RegisterComponents() {
   RegisterProgressComponents();
   RegisterTutorialComponents();
   RegisterScreenComponents();
+  RegisterAchievementComponents();
   RegisterShopComponents();
   RegisterGiftComponents();
 }

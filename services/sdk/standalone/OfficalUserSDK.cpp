@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/device/Device.h"
 #include "framework/log/OVLog.h"
 #include "services/sdk/AnySDKMono.h"
 
@@ -37,5 +38,9 @@ void OfficalUserSDK::Logout() {
   if (AnySDKMono* mono = Receiver("onLogoutResult"))
     mono->onLogoutResult(SuccessAnswer("offical Logout Success"));
 }
+
+void OfficalUserSDK::ShowAgreementWithLicence() { Device::Device::Instance()->OpenURL(USER_AGREEMENT_URL); }
+
+void OfficalUserSDK::ShowAgreementWithPrivacy() { Device::Device::Instance()->OpenURL(PRIVACY_POLICY_URL); }
 
 }  // namespace Orvane::Framework::SDK

@@ -22,8 +22,11 @@ class OfficalUserSDK : public Interface::IUserSDK {
   std::string GetUid() override { return "1"; }
   void SaveUid(const std::string& /*uid*/) override {}
   std::string GetChannelLoginParams() override { return ""; }
-  void ShowAgreementWithLicence() override {}
-  void ShowAgreementWithPrivacy() override {}
+  // The desktop shows the two legal pages in the system's browser.
+  void ShowAgreementWithLicence() override;
+  void ShowAgreementWithPrivacy() override;
+  static constexpr const char* USER_AGREEMENT_URL = "https://www.orvane.com/catmerge/user-agreement.html";
+  static constexpr const char* PRIVACY_POLICY_URL = "https://www.orvane.com/catmerge/privacy-policy.html";
 
   // The answer text: {"code":0,"sdkCode":0,"sdkMsg":message}.
   static std::string SuccessAnswer(const std::string& message);
