@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/platform/NativeValue.h"
+#include "engine/platform/UrlOpener.h"
 #include "tests/engine/platform/NativeValuePrinter.h"
 #include "tests/framework/prefs/PrefsFixture.h"
 
@@ -92,6 +93,25 @@ TEST_F(StandaloneDeviceTest, TheSilentOperationsLeaveTheStoreAlone) {
   device.Dispose();
   EXPECT_FALSE(Store().HasUnsavedChanges());
   EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(StandaloneDeviceTest, OpensWebAddressesInTheBrowserAndTheMarketLinkAsItsWebPage) {
+  std::vector<std::string> opened;
+  engine::UrlOpener::SetHandler([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  StandaloneDevice device;
+  EXPECT_TRUE(device.OpenURL("market://details?id=com.orvane.catmerge"));
+  EXPECT_TRUE(device.OpenURL("https://www.orvane.com/catmerge/privacy-policy.html"));
+  // Nothing that is not a plain web address reaches the opener.
+  for (const char* refused : {"file:///etc/passwd", "https://x.org/a b", "https://x.org/\n-rf", "--help",
+                              "javascript:alert(1)", "market://details?id=a b"})
+    EXPECT_FALSE(device.OpenURL(refused)) << refused;
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.orvane.catmerge",
+                                      "https://www.orvane.com/catmerge/privacy-policy.html"}));
+  engine::UrlOpener::SetHandler({});
 }
 
 }  // namespace
