@@ -8,6 +8,31 @@
 
 namespace {
 
+// The commands as --help lists them; a test parses every example.
+const std::vector<ScriptParser::CommandHelp> kCommandHelp = {
+    {"wait 90", "run 90 frames (or a time: wait 2s, 5m, 1h)"},
+    {"advance-clock 3h", "move the virtual clock on (s, m, h, d)"},
+    {"pause", "the app goes to the background (resume brings it back)"},
+    {"resume", "the app comes back from the background"},
+    {"tap 270 480", "tap at window pixels"},
+    {"press 270 480", "put the finger down at window pixels (release lifts it)"},
+    {"release 270 480", "lift the finger at window pixels"},
+    {"drag 100 800 400 200 20", "drag between window pixels over an optional number of frames"},
+    {"tap-ui CanvasPopup//ButtonClose", "tap an interface object by hierarchy path, or ROOT//NAME"},
+    {"back", "the back key (Escape)"},
+    {"screenshot shot.png", "write a picture of the window"},
+    {"dump -", "write the state as JSON to a file, or - for the output"},
+    {"expect scene == 1", "check a dump value (==, !=, <, <=, >, >=, contains)"},
+    {"drag-cat 4 4 6 4", "drag the cat at one grid location to another"},
+    {"tap-platform 4 4", "tap the platform at a grid location (opens its box)"},
+    {"tap-cloner", "tap the box machine"},
+    {"quit", "end the run"},
+};
+
+}  // namespace
+
+namespace {
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 std::string_view Trim(std::string_view text) {
@@ -222,6 +247,8 @@ ScriptLine ScriptParser::ParseLine(std::string_view line) {
   if (name == "tap-cloner") return ParseBare(T::TapCloner, name, rest);
   return Fail("unknown command '" + std::string(name) + "'");
 }
+
+const std::vector<ScriptParser::CommandHelp>& ScriptParser::Commands() { return kCommandHelp; }
 
 std::optional<engine::TimeSpan> ScriptParser::ParseDuration(std::string_view text) {
   if (text.size() < 2) return std::nullopt;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/automation/ScriptCommand.h"
 
@@ -27,6 +28,13 @@ struct ScriptLine {
 class ScriptParser {
  public:
   static ScriptLine ParseLine(std::string_view line);
+
+  // One example line per command, with what it does, for --help (every example parses).
+  struct CommandHelp {
+    std::string_view example;
+    std::string_view meaning;
+  };
+  static const std::vector<CommandHelp>& Commands();
 
   // "45s", "90m", "3h", "2d" (decimals allowed); nothing for any other text or a negative length.
   static std::optional<engine::TimeSpan> ParseDuration(std::string_view text);

@@ -1,11 +1,14 @@
 #include "game/boot/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
 #include <string_view>
 
 #include "engine/platform/AppPaths.h"
+#include "game/automation/AutomationDump.h"
+#include "game/automation/ScriptParser.h"
 
 namespace {
 
@@ -34,6 +37,23 @@ bool IsBackendUrl(const std::string& text) {
     return !rest.empty() && rest.front() != '/' && rest.find_first_of(" \t\r\n") == std::string_view::npos;
   }
   return false;
+}
+
+}  // namespace
+
+namespace {
+
+// The commands a --script plays and the top-level keys of its dump (docs/architecture.md, "Automation").
+std::string ScriptHelp() {
+  std::string text = "\nScript commands (one per line; each answers ok or error: ...):\n";
+  for (const ScriptParser::CommandHelp& command : ScriptParser::Commands()) {
+    std::string line = "  " + std::string(command.example);
+    line.resize(std::max<std::size_t>(line.size() + 1, 38), ' ');
+    text += line + std::string(command.meaning) + "\n";
+  }
+  text += "Dump keys (dump -, expect PATH OP VALUE):";
+  for (std::string_view key : AutomationDump::Keys()) text += " " + std::string(key);
+  return text + "\n";
 }
 
 }  // namespace
@@ -68,7 +88,8 @@ std::string CommandLine::Usage() {
          "  --plugin jvm:CLASSPATH run the phone's JNI binding against Java classes of the plug-in on the\n"
          "                         class path, in a Java VM of the desktop (builds with a JDK)\n"
          "  --realtime             with --headless or --script, keep to the game's frame rate on the wall\n"
-         "                         clock, as a window does, instead of running as fast as possible\n";
+         "                         clock, as a window does, instead of running as fast as possible\n" +
+         ScriptHelp();
 }
 
 CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {

@@ -125,7 +125,6 @@ int GameApp::Main(const std::vector<std::string>& args) {
   }
   InstallDefaultFont();
   OVLog::Init(std::make_shared<Orvane::Framework::BrixLogger>());
-  OVLog::Info("GameApp Init");
   // The SDK and device facades choose their backend when first used, in the start-up scene.
   if (options.fakePlugin && !Orvane::Framework::SDK::SDKDirector::InstallFakePlugin(*options.fakePlugin)) {
     std::fprintf(stderr, "catmerge: --plugin: the fake plug-in script %s cannot be used (see the log)\n",

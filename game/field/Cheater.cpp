@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
+#include "game/field/platform/PlatformManager.h"
 #include "game/progress/ValueSystem.h"
 
 using Orvane::Framework::OVLog;
@@ -33,7 +34,9 @@ void Cheater::Start() {
 
 void Cheater::AddPlatform() {
   if (!CanCheat) return;
-  ValueSystem::Instance()->AddExp(ADD_EXP);
+  // One platform per tap, so a tower is filled in a few dozen taps rather than thousands of experience
+  // steps; the editor's parts come with it.
+  if (!PlatformManager::Instance()->AddNextPlatform()) OVLog::Info("Cheater: the tower is complete");
   PlayerDataSystem* record = PlayerDataSystem::Instance();
   for (const std::string& id : PlatformItemIds()) record->AddItemCount(id, 1);
 }

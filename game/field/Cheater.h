@@ -1,9 +1,9 @@
 #pragma once
 // The developer panel of the main scene: two buttons that only answer when
 // the panel is allowed (CanCheat, from the --cheat launch option). "Add
-// platform" gives 100 experience and one of each platform, plate and colour
-// item ("12010".."12090", "13010".."13100", "14010".."14050"); "Full money
-// and gems" fills the coins to the ceiling and the free gems to 114463.
+// platform" builds the next platform of the tower (exactly one per tap) and
+// gives one of each platform, plate and colour item ("12010".."12090", "13010".."13100", "14010".."14050");
+// "Full money and gems" fills the coins to the ceiling and the free gems to 114463.
 
 #include <cstdint>
 #include <string>
@@ -18,7 +18,6 @@ class Button;
 
 class Cheater : public SingletonMono<Cheater> {
  public:
-  static constexpr int ADD_EXP = 100;
   static constexpr std::int64_t FULL_FREE_GEM = 0x1BF20 - 1;
 
   // Whether the launch asked for the developer panel; the main scene copies it into CanCheat.

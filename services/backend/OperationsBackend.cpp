@@ -146,7 +146,12 @@ void OperationsBackend::OnUpdateReply(const std::string& text) {
 }
 
 void OperationsBackend::OnUpdateError(const std::string& error) {
-  engine::Console::LogError("CheckUpdate: " + error);
+  if (host_.empty()) {
+    // No backend is the desktop's usual set-up: ads stay off and the login goes on.
+    OVLog::Info("CheckUpdate: no backend host is set; ads stay off");
+  } else {
+    engine::Console::LogError("CheckUpdate: " + error);
+  }
   gameUpdateData = UpdateData{};
   Updating = false;
   netEnabled = false;

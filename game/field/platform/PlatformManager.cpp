@@ -12,6 +12,7 @@
 #include "content/tables/ColorCodeTable.h"
 #include "content/tables/PlatformGenerateTable.h"
 #include "content/tables/PlatformTable.h"
+#include "content/tables/ValueTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingGroup.h"
 #include "framework/log/OVLog.h"
@@ -116,6 +117,22 @@ void PlatformManager::AddNewPlatforms(int level) {
   }
   PlayerDataSystem::Instance()->Save();
   DpiRatioSystem::Instance()->AdjustView(level);
+}
+
+Platform* PlatformManager::AddNextPlatform() {
+  if (static_cast<int>(platformOrder.size()) >= MAX_COUNT) return nullptr;
+  const PlatformGenerateTable* table = ResourceStation::LoadJson<PlatformGenerateTable>();
+  const int maxLevel = ResourceStation::LoadJson<ValueTable>()->MaxLevel();
+  for (int level = 1; level <= maxLevel; ++level) {
+    for (const sPlatformGenerate& entry : table->PlatformDatas(level)) {
+      if (platforms.count(KeyOf(static_cast<float>(entry.LocX), static_cast<float>(entry.LocY)))) continue;
+      Platform* added = AddPlatform(entry);
+      PlayerDataSystem::Instance()->Save();
+      DpiRatioSystem::Instance()->AdjustView(level);
+      return added;
+    }
+  }
+  return nullptr;
 }
 
 Platform* PlatformManager::AddPlatform(const sPlatformGenerate& entry) {

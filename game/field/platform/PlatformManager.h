@@ -58,6 +58,10 @@ class PlatformManager : public SingletonMono<PlatformManager>, public IDpiObserv
   // On a level-up: with 45 platforms or fewer, adds every platform the generation table lists for the
   // level, writes the save file once and refits the view; with 46 or more nothing.
   void AddNewPlatforms(int level);
+  // The developer panel's step: the first platform of the generation table (level by level) that does
+  // not stand yet, saved; nullptr when the tower is complete. A later level-up finds it standing and
+  // leaves it (with its warning line).
+  Platform* AddNextPlatform();
 
   // ---- queries
   Platform* GetPlatform(float x, float y);

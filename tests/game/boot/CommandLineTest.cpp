@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/automation/AutomationDump.h"
+#include "game/automation/ScriptParser.h"
+
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
@@ -64,6 +67,22 @@ TEST(CommandLineTest, RejectsBadInputWithAOneLineMessage) {
     EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
     EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line: " << result.error;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLineHelp, ListsEveryScriptCommandAndDumpKeyAndEveryExampleParses) {
+  const std::string usage = CommandLine::Usage();
+  for (const ScriptParser::CommandHelp& command : ScriptParser::Commands()) {
+    SCOPED_TRACE(std::string(command.example));
+    EXPECT_NE(usage.find(std::string(command.example)), std::string::npos);
+    const ScriptLine parsed = ScriptParser::ParseLine(command.example);
+    EXPECT_EQ(parsed.kind, ScriptLine::Kind::Command) << parsed.error;
+  }
+  for (std::string_view key : AutomationDump::Keys())
+    EXPECT_NE(usage.find(" " + std::string(key)), std::string::npos) << key;
 }
 
 }  // namespace

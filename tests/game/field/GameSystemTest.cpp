@@ -473,7 +473,14 @@ TEST_F(GameSystemTest, TheDeveloperPanelOnlyAnswersWhenAllowed) {
   const std::vector<std::string> ids = {"12010", "12090", "13010", "13100", "14010", "14050"};
   std::vector<std::int64_t> before;
   for (const std::string& id : ids) before.push_back(Record()->GetItemCount(id));
+  const std::size_t platforms = PlatformManager::Instance()->AllPlatforms().size();
+  const int level = value->Level();
   cheater->AddPlatform();
+  EXPECT_EQ(PlatformManager::Instance()->AllPlatforms().size(), platforms + 1) << "exactly one platform";
+  EXPECT_EQ(value->Level(), level);
+  cheater->AddPlatform();
+  EXPECT_EQ(PlatformManager::Instance()->AllPlatforms().size(), platforms + 2);
+  for (std::size_t i = 0; i < ids.size(); ++i) before[i] += 1;
   for (std::size_t i = 0; i < ids.size(); ++i)
     EXPECT_EQ(Record()->GetItemCount(ids[i]), before[i] + 1) << ids[i];
   EXPECT_EQ(Cheater::PlatformItemIds().size(), 24u);

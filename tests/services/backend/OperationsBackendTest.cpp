@@ -140,7 +140,15 @@ TEST_F(OperationsBackendTest, WithoutAHostTheUpdateCheckFailsAsTheNetworkWouldAn
   EXPECT_FALSE(OperationsBackend::netEnabled);
   EXPECT_EQ(OperationsBackend::gameUpdateData, UpdateData{});
   EXPECT_EQ(hooks_.enableAd, std::vector<bool>{false});
-  EXPECT_TRUE(AnyLineContains("no backend host is set"));
+  // A run without a backend is a plan, not a failure: one information line, no error.
+  int said = 0;
+  for (const auto& line : logger_->lines)
+    if (line.text.find("no backend host is set") != std::string::npos) {
+      ++said;
+      EXPECT_EQ(line.level, test::LogLevel::Info) << line.text;
+    }
+  EXPECT_EQ(said, 1);
+  for (const auto& line : console_.lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;
 
   OperationsBackend::BindTeam();
   ASSERT_TRUE(PumpUntil([] { return !OperationsBackend::BindTeaming; }));
