@@ -71,11 +71,15 @@ void AchievementElement::SetData(const std::string& id, const AchievementData& d
   }
   SetText(TextReward.Get(), UsefullMethod::MoneyString4Digit(data.ProfitValue));
   if (auto* icon = ImageReward.Get()) {
-    icon->SetSprite(ResourceStation::LoadAsset<SpritePtr>(
-        eBundle::achievement, data.ProfitType == kProfitFreeGem ? "gem_s" : "coin_s"));
+    icon->SetSprite(RewardIcon());
     icon->SetNativeSize();
   }
   Refresh();
+}
+
+std::shared_ptr<const engine::Sprite> AchievementElement::RewardIcon() const {
+  return ResourceStation::LoadAsset<SpritePtr>(eBundle::achievement,
+                                               data_.ProfitType == kProfitFreeGem ? "gem_s" : "coin_s");
 }
 
 void AchievementElement::Refresh() {
@@ -99,6 +103,9 @@ void AchievementElement::OnGet() {
   PopupGetFreeGem* popup = UIStation::Canvas<PopupGetFreeGem>();
   if (!popup) return;
   popup->Show();
+  // The popup's picture says which kind the reward is (coins or gems).
+  if (auto* icon = UIStation::Find<engine::UI::Image>(popup->transform(), "PopupGroup/Amount/Gem"))
+    icon->SetSprite(RewardIcon());
   // The action names this row's achievement itself: whichever row opens the popup next, a reward
   // arriving later still pays the achievement it was asked for.
   engine::Ref<AchievementElement> self = this;

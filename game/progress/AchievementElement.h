@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "content/tables/AchievementData.h"
@@ -15,6 +16,7 @@
 
 namespace engine {
 class RectTransform;
+class Sprite;
 namespace UI {
 class Button;
 class Image;
@@ -58,6 +60,9 @@ class AchievementElement : public engine::Component {
   void Awake() override;
 
  private:
+  // "gem_s" for a gem reward, "coin_s" for coins.
+  std::shared_ptr<const engine::Sprite> RewardIcon() const;
+
   std::string id_;
   AchievementData data_;
   bool bound_ = false;
