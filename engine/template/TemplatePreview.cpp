@@ -126,6 +126,8 @@ bool TemplatePreview::Run(Engine& engine, const Request& request, TemplateAssets
     for (const std::string& name : recorder.missing()) error += " " + name;
     return false;
   }
+  // A popup is laid out hidden until the game shows it; the preview is there to show it.
+  if (!root->activeSelf()) root->SetActive(true);
   if (!interface && !rootIsCanvas)
     FrameSprites(*camera, *root, static_cast<float>(request.width) / static_cast<float>(request.height));
 

@@ -23,6 +23,7 @@
 #include "framework/define/DefineConfigMgr.h"
 #include "framework/log/BrixLogger.h"
 #include "framework/log/OVLog.h"
+#include "framework/prefs/PlayerPrefsSystem.h"
 #include "framework/save/SLMaster.h"
 #include "framework/startup/AwakeSystem.h"
 #include "game/automation/AutomationDriver.h"
@@ -55,6 +56,8 @@ int RunPreview(CommandLineOptions& options) {
   if (options.systemLanguage)
     engine::SystemLanguageInfo::SetOverride(engine::SystemLanguageInfo::FromLocale(*options.systemLanguage));
   engine::Engine engine(options.engine);
+  // Texts of the template follow --lang as they would in the game.
+  PlayerPrefsSystem::SetNowLanguage(AwakeSystem::LanguageFor(engine::SystemLanguageInfo::Get()));
   InstallDefaultFont();
   GameScenes::RegisterComponents();
   engine::TemplatePreview::Request request;

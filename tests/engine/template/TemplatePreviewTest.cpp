@@ -65,6 +65,18 @@ TEST_F(TemplatePreviewTest, AnInterfaceTemplateIsLaidOutAgainstTheReferenceResol
   ASSERT_NE(engine.world().Find("PreviewCanvas"), nullptr);
 }
 
+TEST_F(TemplatePreviewTest, ARootThatStartsHiddenIsShown) {
+  // Popups are laid out hidden until the game shows them; the preview shows them anyway.
+  const auto image = Preview(R"({
+    "name": "Popup", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+    "children": [{"name": "Block", "rect": {"sizeDelta": [540, 960]},
+                  "components": [{"type": "Image", "color": "FF0000"}]}]})",
+                             270, 480);
+  ASSERT_TRUE(ok) << lastError;
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(Shows(*image, 135, 240, kRed));
+}
+
 TEST_F(TemplatePreviewTest, ARootCanvasIsDrawnAsItIs) {
   const auto image = Preview(R"({
     "name": "OwnCanvas", "components": [{"type": "Canvas"}],
