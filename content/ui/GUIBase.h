@@ -2,8 +2,9 @@
 // Base of every popup script. A popup is one scene object that is shown
 // (activated and drawn above its siblings) and hidden (deactivated); it is
 // created once and never destroyed. Popups extend Show and Hide and override
-// EscapeDo to react to the back key when the game hands it to them. Hiding
-// also releases the popup's entry in the popup line, so no popup has to.
+// EscapeDo to react to the back key when the game hands it to them. Opening
+// and closing also do the popup's advertisements (its row in eUIList.h), and
+// hiding releases the popup's entry in the popup line, so no popup has to.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

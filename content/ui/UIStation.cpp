@@ -180,12 +180,48 @@ void UIStation::AddToLine(eUI ui) {
   });
 }
 
-void UIStation::PopupHidden(const GUIBase* popup) {
-  if (!popup || !HasInstance()) return;
-  UiLineUp* line = Instance()->uiLineUp.get();
-  if (!line) return;
-  for (const auto& [ui, made] : collection)
-    if (made.Get() == popup) line->Release(ui);
+namespace {
+
+eUI IdentityOfPopup(const GUIBase* popup) {
+  if (!popup) return eUI::None;
+  for (const auto& [ui, made] : UIStation::collection)
+    if (made.Get() == popup) return ui;
+  return eUI::None;
+}
+
+}  // namespace
+
+void UIStation::PopupShown(const GUIBase* popup) {
+  const eUI ui = IdentityOfPopup(popup);
+  if (ui == eUI::None || !popupAds) return;
+  switch (aUIAttribute::Row(ui).adOnShow) {
+    case EUI_AD_PUSH:
+      popupAds->PushFeedStack();
+      break;
+    case EUI_AD_CLEAR:
+      popupAds->ClearPopupAd();
+      break;
+    default:
+      break;
+  }
+}
+
+void UIStation::PopupHidden(const GUIBase* popup, bool wasOpen) {
+  const eUI ui = IdentityOfPopup(popup);
+  if (ui == eUI::None) return;
+  if (HasInstance())
+    if (UiLineUp* line = Instance()->uiLineUp.get()) line->Release(ui);
+  if (!wasOpen || !popupAds) return;
+  switch (aUIAttribute::Row(ui).adOnHide) {
+    case EUI_AD_POP:
+      popupAds->PopFeedStack();
+      break;
+    case EUI_AD_BANNER:
+      popupAds->ShowBanner();
+      break;
+    default:
+      break;
+  }
 }
 
 void UIStation::RemoveAction(eUI ui) {

@@ -21,6 +21,7 @@
 #include "content/resources/ResourceStation.h"
 #include "content/screen/IDpiObserver.h"
 #include "content/ui/GUIBase.h"
+#include "content/ui/IPopupAds.h"
 #include "content/ui/UiLineUp.h"
 #include "content/ui/aUIAttribute.h"
 #include "content/ui/eUI.h"
@@ -106,9 +107,15 @@ class UIStation : public SingletonMono<UIStation>, public IDpiObserver {
   // is idle or a popup is open. A line that works keeps this below one fixed step.
   std::optional<double> LineWaitingSince() const { return lineWaitingSince_; }
 
+  // The advertisements the kit drives for every popup (the ad manager, while it exists).
+  static inline IPopupAds* popupAds = nullptr;
+
+  // Called by GUIBase::Show when a closed popup opens: the advertisement of its row's opening.
+  static void PopupShown(const GUIBase* popup);
   // Called by GUIBase::Hide: the popup's entry leaves the popup line (the next one opens at the end of
-  // the frame, after the hiding popup's own close work).
-  static void PopupHidden(const GUIBase* popup);
+  // the frame, after the hiding popup's own close work); a popup that was open does its row's closing
+  // advertisement.
+  static void PopupHidden(const GUIBase* popup, bool wasOpen = true);
 
   static engine::Transform* Find(engine::Transform* root, std::string_view path);
   template <class T>

@@ -21,13 +21,17 @@ class aUIAttribute {
     std::string_view classType;  // "PopupNewCat"
     std::string_view fileName;   // "PopupNewCat"
     int backKey = EUI_NO_BACK_KEY;
+    int adOnShow = EUI_AD_NONE;  // EUI_AD_PUSH (feed stack) or EUI_AD_CLEAR (popup advertisement)
+    int adOnHide = EUI_AD_NONE;  // EUI_AD_POP (feed stack) or EUI_AD_BANNER
   };
 
-  static constexpr std::array<Entry, eUICount> kRows = {{{eUI::None, "None", "", "", EUI_NO_BACK_KEY},
-#define EUI_ROW(Member, Value, Class, Template, BackKey) {eUI::Member, #Member, #Class, Template, BackKey},
-                                                         EUI_LIST(EUI_ROW)
+  static constexpr std::array<Entry, eUICount> kRows = {
+      {{eUI::None, "None", "", "", EUI_NO_BACK_KEY, EUI_AD_NONE, EUI_AD_NONE},
+#define EUI_ROW(Member, Value, Class, Template, BackKey, AdOnShow, AdOnHide) \
+  {eUI::Member, #Member, #Class, Template, BackKey, AdOnShow, AdOnHide},
+       EUI_LIST(EUI_ROW)
 #undef EUI_ROW
-  }};
+      }};
 
   // The row of a member; the empty row of None for a value that is no member.
   static constexpr const Entry& Row(eUI ui) {

@@ -10,13 +10,13 @@
 
 enum class eUI : int {
   None = 0,
-#define EUI_MEMBER(Member, Value, Class, Template, BackKey) Member = Value,
+#define EUI_MEMBER(Member, Value, Class, Template, BackKey, AdOnShow, AdOnHide) Member = Value,
   EUI_LIST(EUI_MEMBER)
 #undef EUI_MEMBER
 };
 
 // Number of members, None included.
-#define EUI_ONE(Member, Value, Class, Template, BackKey) +1
+#define EUI_ONE(Member, Value, Class, Template, BackKey, AdOnShow, AdOnHide) +1
 inline constexpr int eUICount = 1 EUI_LIST(EUI_ONE);
 #undef EUI_ONE
 

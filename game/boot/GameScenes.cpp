@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/device/DeviceMono.h"
@@ -64,6 +65,12 @@ namespace {
 constexpr int kMoneyShowOrder = 0;
 constexpr int kPopupOrder = 20;
 constexpr int kCheaterOrder = 40;
+// The feed advertisement's panel height in interface units (the plug-in fills it).
+constexpr float kFeedPanelHeight = 420;
+// The engine layer "UI".
+constexpr int kUiLayer = 5;
+constexpr engine::Color kSilhouetteGray{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color kSilhouetteBlack{0, 0, 0, 1};
 // Over everything, so that it swallows the touches of the scene's first second.
 constexpr int kLoadingOrder = 60;
 // The engine layer "UI".
@@ -182,6 +189,39 @@ void BuildCheater() {
   object->SetActive(true);
 }
 
+// The hub's top-bar groups (raised above popups by the tutorials and gem flights), the gem group's touch
+// receiver and the two silhouette materials (level-0 power-ups and locked shop cats are drawn black).
+void WireInterfaceHub(UISystem& ui, engine::Transform* mainScreen) {
+  if (mainScreen) {
+    ui.CanvasLevelGroup = UIStation::Find<engine::Canvas>(mainScreen, "OnTop/LevelGroup");
+    ui.CanvasMoneyGroup = UIStation::Find<engine::Canvas>(mainScreen, "OnTop/MoneyGroup");
+    ui.CanvasGemGroup = UIStation::Find<engine::Canvas>(mainScreen, "OnTop/GemGroup");
+    ui.GraphicRaycasterGemGroup = UIStation::Find<engine::UI::GraphicRaycaster>(mainScreen, "OnTop/GemGroup");
+  }
+  ui.materialSingleColorGray = engine::UI::Material::CreateSingleColor("SingleColorGray", kSilhouetteGray);
+  ui.materialSingleColorBlack = engine::UI::Material::CreateSingleColor("SingleColorBlack", kSilhouetteBlack);
+}
+
+// The screen area kept for the feed advertisement: a panel along the bottom of the popup canvas, above
+// the popups, hidden until a feed ad shows. Its control asks for the ads and shows the panel.
+void BuildFeedAdPanel(engine::Canvas* popupCanvas) {
+  engine::GameObject* panel = engine::GameObject::Create("AdFeedDrawPanel", popupCanvas->transform());
+  panel->SetLayer(kUiLayer);
+  auto* rect = panel->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 0});
+  rect->SetPivot({0.5f, 0});
+  rect->SetSizeDelta({0, kFeedPanelHeight});
+  rect->SetAnchoredPosition({0, 0});
+  panel->SetActive(false);
+  engine::GameObject* control = engine::GameObject::Create("AdFeedDrawControl", popupCanvas->transform());
+  control->SetActive(false);
+  auto* feed = control->AddComponent<AdFeedDrawControl>();
+  feed->drawPanel = rect;
+  feed->canvas = popupCanvas;
+  control->SetActive(true);
+}
+
 }  // namespace
 
 void GameScenes::RegisterComponents() {
@@ -241,6 +281,7 @@ void GameScenes::BuildMain() {
   popupCanvas->gameObject()->AddComponent<engine::UI::GraphicRaycaster>();
   UIStation* station = popupCanvas->gameObject()->AddComponent<UIStation>();
   station->canvasScaler = popupCanvas->gameObject()->GetComponent<engine::UI::CanvasScaler>();
+  BuildFeedAdPanel(popupCanvas);
 
   engine::Canvas* moneyCanvas = OverlayCanvas("CanvasMoneyShow", kMoneyShowOrder);
   // The income numbers are looked at, not touched: the canvas has no ray-caster.
@@ -274,6 +315,7 @@ void GameScenes::BuildMain() {
   if (mainScreen && !handMenu)
     OVLog::Error("GameScenes: the template CatHandMenu of the ui bundle gives no hand menu");
   ui->canvasMain = canvasMain;
+  WireInterfaceHub(*ui, mainScreen);
   ui->catHandMenu = handMenu;
   ValueSystem::Instance()->canvasMain = canvasMain;
 

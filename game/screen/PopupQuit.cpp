@@ -31,14 +31,11 @@ void PopupQuit::Awake() {
 void PopupQuit::Show() {
   GUIBase::Show();
   if (auto* group = RectTransformPopupGroup.Get()) UIStation::Instance()->ShowPopupScale(group->transform());
-  // Feed advertisements come with the ad manager; until then a dialog only notes where they would go.
-  OVLog::Debug("PopupQuit: feed stack push (no ad manager)");
 }
 
 void PopupQuit::Hide() {
   GUIBase::Hide();
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
-  OVLog::Debug("PopupQuit: feed stack pop (no ad manager)");
 }
 
 void PopupQuit::EscapeDo() { OnClose(); }

@@ -79,6 +79,10 @@ constexpr eUI kFullScreenViews[] = {eUI::Album,
 
 }  // namespace
 
+AdManager::~AdManager() {
+  if (UIStation::popupAds == this) UIStation::popupAds = nullptr;
+}
+
 AdManager* AdManager::Instance() {
   AdManager* alive = instance_.Get();
   return alive && !alive->gameObject()->IsDestroying() ? alive : nullptr;
@@ -105,6 +109,8 @@ void AdManager::Awake() {
     return;
   }
   instance_ = this;
+  // The popup kit pushes and pops the feed stack for every popup through this manager.
+  UIStation::popupAds = this;
   engine::GameObject::DontDestroyOnLoad(gameObject());
   timeRVNetworkLoad = engine::GameClock().Now();
   timeInterNetworkLoad = timeRVNetworkLoad;
@@ -120,6 +126,7 @@ void AdManager::OnDestroy() {
         NormalEvent::SDK_AD_RESULT, ENGINE_BIND(void(std::any), this, AdManager, OnAdResultEvent));
   listening_ = false;
   if (instance_.Get() == this) instance_ = nullptr;
+  if (UIStation::popupAds == this) UIStation::popupAds = nullptr;
 }
 
 void AdManager::Update() { RetryService::Instance()->OnUpdate(engine::Time::deltaTime()); }

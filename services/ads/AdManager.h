@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/ui/IPopupAds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/time/DateTime.h"
@@ -27,8 +28,10 @@ class Canvas;
 class RectTransform;
 }  // namespace engine
 
-class AdManager : public engine::Component {
+class AdManager : public engine::Component, public IPopupAds {
  public:
+  // A world torn down without OnDestroy must not leave the popup kit pointing here.
+  ~AdManager() override;
   using SDKResultArgs = Orvane::Framework::SDK::AnySDKDefine::SDKResultArgs;
 
   static constexpr int ADErrorFlag_Splash = 1;
@@ -97,13 +100,13 @@ class AdManager : public engine::Component {
   // The rewarded-video request; the reward comes through AdsSystem's record.
   void showRewarded();
   bool ShowSplash();
-  void ShowBanner();
+  void ShowBanner() override;
   void HideBanner();
-  void PushFeedStack();
-  void PopFeedStack();
+  void PushFeedStack() override;
+  void PopFeedStack() override;
   void ShowFeedAd();
   void HideFeedAd();
-  void ClearPopupAd();
+  void ClearPopupAd() override;
   bool FeedIsReady() const { return feedLoaded; }
   bool FeadIsShow() const { return feedShow; }
   // Loads a feed ad sized to the panel (its height in screen pixels).

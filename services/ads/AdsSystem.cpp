@@ -17,8 +17,17 @@ engine::Sequence AdsSystem::Init() {
   co_return;
 }
 
+bool AdsSystem::IsDevelopmentEnvironment() {
+  return !engine::NativeBridge::FindClass(Orvane::Framework::Device::NativePlugin::SDKPlugin);
+}
+
 void AdsSystem::ShowRewardVideo(::AdsCallBack adsCallBack) {
   AdsCallBack = std::move(adsCallBack);
+  if (GrantAtOnceInDevelopment && IsDevelopmentEnvironment()) {
+    OVLog::Info("AdsSystem: the development environment grants the rewarded video at once");
+    AdsCallBack->AdsRewardedEvent();
+    return;
+  }
   AdManager* manager = AdManager::Instance();
   if (!manager) {
     OVLog::Warn("AdsSystem.ShowRewardVideo: no ad manager, the video is not asked for");
@@ -31,10 +40,6 @@ void AdsSystem::ShowRewardVideo(engine::Delegate<void()> onReward) {
   ::AdsCallBack record;
   record.RewardedEvent = std::move(onReward);
   ShowRewardVideo(std::move(record));
-}
-
-bool AdsSystem::IsDevelopmentEnvironment() {
-  return !engine::NativeBridge::FindClass(Orvane::Framework::Device::NativePlugin::SDKPlugin);
 }
 
 void AdsSystem::ShowRewardVideoOrGrant(engine::Delegate<void()> onReward) {

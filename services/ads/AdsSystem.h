@@ -4,6 +4,12 @@
 // kept until the next request, and every reward report of the plug-in runs
 // the record kept last. The reward never runs for a refused request (ban,
 // cool-down, no strategy or allowance, a video already asked for).
+//
+// The desktop build is the development environment: without a phone plug-in
+// (the standalone SDK) there is no video to watch, so the reward runs at once
+// and every video button works for a desktop player. With a plug-in (the
+// phone's, or the scripted `--plugin fake:` one) the real path runs: show,
+// time scale 0, reward or none, close.
 // Survives scene changes. Main thread only.
 
 #include <optional>
@@ -32,6 +38,9 @@ class AdsSystem : public SingletonMono<AdsSystem> {
   // Grants that the design pays at once in the development environment: there onReward runs now;
   // elsewhere (a phone, the scripted fake plug-in) this is ShowRewardVideo(onReward).
   void ShowRewardVideoOrGrant(engine::Delegate<void()> onReward);
+  // Whether ShowRewardVideo grants at once in the development environment. Tests of the video path turn it
+  // off.
+  static inline bool GrantAtOnceInDevelopment = true;
 
  protected:
   void Awake() override;

@@ -397,7 +397,10 @@ def main():
         print("the game's last log lines:\n" + game.log_tail(), file=sys.stderr)
         return 1
     finally:
-        shutil.rmtree(data_dir, ignore_errors=True)
+        if not os.environ.get("CATMERGE_BOT_KEEP"):
+            shutil.rmtree(data_dir, ignore_errors=True)
+        else:
+            print("kept " + data_dir, file=sys.stderr)
         if BACKEND:
             BACKEND.stop()
     # The exit code also counts the login taps the bot tried before the login panel showed, and the

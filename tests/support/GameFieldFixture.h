@@ -40,6 +40,7 @@
 #include "game/field/platform/PlatformEditorHook.h"
 #include "game/field/platform/PlatformManager.h"
 #include "game/progress/tutorial/TutorialSystem.h"
+#include "services/ads/AdsSystem.h"
 #include "services/login/SceneLoader.h"
 #include "support/HeadlessEngine.h"
 #include "support/RecordingLogger.h"
@@ -90,6 +91,8 @@ class GameFieldTest : public ::testing::Test {
     CatEarnMoney::ResetForTests();
 
     GameSystem::NoobPackPopupTimeText = {};
+    // The fixture plays the video path as a phone does; the desktop's at-once grant has its own test.
+    AdsSystem::GrantAtOnceInDevelopment = false;
     NinjaCat::ShowFree5XOffer = {};
     NinjaCat::ShowFreeGemOffer = {};
     MoneyEarnGroup::Scale = 1;

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/field/GameSystem.h"
-#include "services/ads/AdManager.h"
 
 std::vector<engine::TemplateField> OfferPopup::Fields(std::vector<engine::TemplateField> own) {
   using engine::TemplateFields;
@@ -27,17 +26,11 @@ void OfferPopup::Show() {
   if (PopsIn())
     if (auto* group = RectTransformPopupGroup.Get())
       UIStation::Instance()->ShowPopupScale(group->transform());
-  if (feedPushed_) return;
-  feedPushed_ = true;
-  if (AdManager* ads = AdManager::Instance()) ads->PushFeedStack();
 }
 
 void OfferPopup::Hide() {
   GUIBase::Hide();
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
-  if (!feedPushed_) return;
-  feedPushed_ = false;
-  if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
 }
 
 void OfferPopup::OnCloseClick() {

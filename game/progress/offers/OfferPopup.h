@@ -3,9 +3,8 @@
 // shop's siblings: showing grows the popup group in (unless the popup says
 // otherwise) and pushes the feed-advertisement stack; the close button and
 // the back key play the "no" sound and hide; hiding runs the game's
-// close-popup check and pops the stack. A push is made once per opening and
-// popped once per closing, however often Show or Hide are called, so no
-// feed advertisement is left standing behind a closed popup.
+// close-popup check. The popup kit pushes the feed-ad stack once per opening
+// and pops it once per closing (the popup's row in eUIList.h).
 
 #include <vector>
 
@@ -30,8 +29,6 @@ class OfferPopup : public GUIBase {
   void EscapeDo() override { OnCloseClick(); }
   virtual void OnCloseClick();
 
-  bool FeedPushed() const { return feedPushed_; }
-
   // The template fields every offer popup has (popup group, close button) after a popup's own ones.
   static std::vector<engine::TemplateField> Fields(std::vector<engine::TemplateField> own);
 
@@ -44,5 +41,4 @@ class OfferPopup : public GUIBase {
 
  private:
   bool bound_ = false;
-  bool feedPushed_ = false;
 };

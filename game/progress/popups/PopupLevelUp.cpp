@@ -27,14 +27,6 @@ POPUP_REGISTRATION(PopupLevelUp, LevelUp) {
   };
 }
 
-namespace {
-
-// Feed advertisements come with the ad manager; until then a dialog only notes where they would go.
-void PushFeedStack() { OVLog::Debug("PopupLevelUp: feed stack push (no ad manager)"); }
-void PopFeedStack() { OVLog::Debug("PopupLevelUp: feed stack pop (no ad manager)"); }
-
-}  // namespace
-
 using popup_placing::Place;
 using popup_placing::ScaleTo;
 
@@ -47,7 +39,6 @@ void PopupLevelUp::Awake() {
 
 void PopupLevelUp::Show(int level) {
   GUIBase::Show();
-  PushFeedStack();
   shownLevel = level;
   if (auto* text = levelText.Get()) text->SetText(std::to_string(level));
   Place(checkButton.Get(), HIDE_POS);
@@ -94,5 +85,4 @@ void PopupLevelUp::DoClose() {
 void PopupLevelUp::Hide() {
   growing_.Cancel();
   GUIBase::Hide();
-  PopFeedStack();
 }

@@ -60,7 +60,6 @@ constexpr float kNameScaleOther = 0.8f;
 constexpr std::string_view kDecorationMark = "i_";
 
 // The banner comes with the ad manager; until then the popup only notes it.
-void ShowBanner() { OVLog::Debug("PopupNewCat: banner back (no ad manager)"); }
 
 void HideDecorations(engine::Transform* root) {
   for (engine::Transform* child : root->children()) {
@@ -285,5 +284,4 @@ void PopupNewCat::Hide() {
   // Closed first, so the check that follows no longer counts this popup as open.
   GUIBase::Hide();
   if (auto* game = engine::World::Current().FindObjectOfType<GameSystem>()) game->ClosePopupCheck();
-  ShowBanner();
 }

@@ -20,7 +20,6 @@
 #include "game/field/GameSystem.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/tutorial/TutorialSystem.h"
-#include "services/ads/AdManager.h"
 #include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
 
@@ -75,8 +74,6 @@ void PopupOffline::Awake() {
 void PopupOffline::Show(std::int64_t amount, int minutes) {
   GUIBase::Show();
   if (auto* group = RectTransformPopupGroup.Get()) UIStation::Instance()->ShowPopupScale(group->transform());
-  // This popup clears the pending popup advertisement instead of pushing the feed stack.
-  if (AdManager* ads = AdManager::Instance()) ads->ClearPopupAd();
   if (auto* text = TextProfit.Get()) text->transform()->SetLocalScale({1, 1, 1});
   const LocalizationTable* texts = ResourceStation::LoadJson<LocalizationTable>();
   if (auto* title = TextTitle.Get()) {
@@ -189,5 +186,4 @@ void PopupOffline::EscapeDo() { OnCloseClick(); }
 void PopupOffline::Hide() {
   GUIBase::Hide();
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheckOnlyNextDay();
-  if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
 }

@@ -56,9 +56,6 @@ namespace {
 // MaxAway adds this many hours of offline earnings per level.
 constexpr int kMaxAwayHoursPerLevel = 4;
 
-void PushFeedStack() { OVLog::Debug("PopupPowerUpInfo: feed stack push (no ad manager)"); }
-void PopFeedStack() { OVLog::Debug("PopupPowerUpInfo: feed stack pop (no ad manager)"); }
-
 }  // namespace
 
 std::array<engine::Color, 3> PopupPowerUpInfo::RankLightColors() {
@@ -86,7 +83,6 @@ std::string PopupPowerUpInfo::TipsOf(const std::string& feature, int level) {
 void PopupPowerUpInfo::Show(const std::string& id) {
   Awake();
   GUIBase::Show();
-  PushFeedStack();
   ID = id;
   const ItemTable* items = ResourceStation::LoadJson<ItemTable>();
   if (auto* icon = itemIcon.Get())
@@ -141,5 +137,4 @@ void PopupPowerUpInfo::EscapeDo() { DoClose(); }
 void PopupPowerUpInfo::Hide() {
   GUIBase::Hide();
   if (auto* game = engine::World::Current().FindObjectOfType<GameSystem>()) game->ClosePopupCheck();
-  PopFeedStack();
 }

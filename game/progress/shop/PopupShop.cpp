@@ -31,7 +31,6 @@
 #include "game/progress/shop/ShopElement.h"
 #include "game/progress/shop/ShopRules.h"
 #include "game/progress/tutorial/TutorialSystem.h"
-#include "services/ads/AdManager.h"
 
 POPUP_REGISTRATION(PopupShop, Shop) {
   using engine::TemplateFields;
@@ -116,7 +115,6 @@ void PopupShop::Show() {
   for (const auto& row : ShopElements_)
     if (ShopElement* shown = row.Get()) shown->Show();
   SetGiftState();
-  if (AdManager* ads = AdManager::Instance()) ads->PushFeedStack();
 }
 
 void PopupShop::OfferGiftTip() {
@@ -140,7 +138,6 @@ void PopupShop::Hide() {
   GUIBase::Hide();
   TutorialSystem::Instance()->SetFinger(false, std::nullopt, true);
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
-  if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
 }
 
 void PopupShop::OnCloseClick() {

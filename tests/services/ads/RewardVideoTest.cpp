@@ -158,6 +158,22 @@ TEST_F(RewardVideoTest, EachResultPathGrantsPausesAndRestoresAsReported) {
   }
 }
 
+// The desktop without a plug-in is the development environment: the reward runs at once, so every
+// video button works for a desktop player; with the scripted plug-in the video path runs.
+TEST_F(RewardVideoTest, TheDesktopWithoutAPlugInGrantsAtOnceAndAPlugInWaitsForTheReward) {
+  Install(On("loadAndShowAd", {}));
+  EnableAds();
+  AskForVideo();
+  EXPECT_EQ(grants, 0) << "with a plug-in the grant waits for its reward report";
+  EXPECT_FALSE(CallsTo("loadAndShowAd").empty());
+
+  SDKDirector::UninstallFakePlugin();
+  ASSERT_TRUE(AdsSystem::IsDevelopmentEnvironment());
+  AskForVideo();
+  EXPECT_EQ(grants, 1) << "no plug-in: granted at once";
+  EXPECT_EQ(engine::Time::timeScale(), 1) << "no video, no pause";
+}
+
 TEST_F(RewardVideoTest, TheRequestCarriesOneSpotOfTheRotation) {
   Install("");
   EnableAds();
