@@ -14,7 +14,8 @@ using engine::AssetKind;
 
 // Each factory logs its own reason when the bytes do not decode; an empty result tells the bundle so.
 std::any DecodeSprite(const Asset& asset) {
-  auto image = engine::Image::FromEncoded(asset.Data(), asset.Name());
+  // Decoded when first drawn: most of a bundle's pictures are not on screen yet, many never are.
+  auto image = engine::Image::FromEncodedOnFirstUse(asset.Bytes(), asset.Name(), asset.BundleName());
   if (!image) return {};
   const engine::RectInt whole{0, 0, image->width(), image->height()};
   SpritePtr sprite =

@@ -10,9 +10,12 @@
 namespace engine {
 
 AudioClip::AudioClip(Private, std::string name, float length, void* chunk, std::uint64_t session)
-    : name_(std::move(name)), length_(length), chunk_(chunk), session_(session) {}
+    : name_(std::move(name)), length_(length), chunk_(chunk), session_(session) {
+  if (chunk_) decodedBytes_ += static_cast<Mix_Chunk*>(chunk_)->alen;
+}
 
 AudioClip::~AudioClip() {
+  if (chunk_) decodedBytes_ -= static_cast<Mix_Chunk*>(chunk_)->alen;
   // Freeing stops any channel still playing the samples, so no channel reads freed memory.
   if (chunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
 }

@@ -29,6 +29,9 @@ class AudioClip {
   // Seconds of sound.
   float length() const { return length_; }
 
+  // Bytes of decoded samples held by live clips (for the memory report).
+  static std::size_t DecodedBytes() { return decodedBytes_; }
+
   // The mixer's decoded samples (a Mix_Chunk), or nullptr when decoded without a device.
   void* Native() const { return chunk_; }
   // The mixer opening the samples belong to (see AudioSystem::Session).
@@ -41,6 +44,8 @@ class AudioClip {
   AudioClip(Private, std::string name, float length, void* chunk, std::uint64_t session);
 
  private:
+  static inline std::size_t decodedBytes_ = 0;
+
   std::string name_;
   float length_;
   void* chunk_;

@@ -21,9 +21,12 @@ TTF_Font* Open(const std::vector<std::byte>& bytes, int size, int faceIndex) {
 }  // namespace
 
 Font::Font(Private, std::vector<std::byte> bytes, std::string name, int faceIndex)
-    : bytes_(std::move(bytes)), name_(std::move(name)), faceIndex_(faceIndex) {}
+    : bytes_(std::move(bytes)), name_(std::move(name)), faceIndex_(faceIndex) {
+  heldBytes_ += bytes_.size();
+}
 
 Font::~Font() {
+  heldBytes_ -= bytes_.size();
   for (auto& [size, font] : sizes_)
     if (font) TTF_CloseFont(static_cast<TTF_Font*>(font));
   // Every font holds one reference on the font library.

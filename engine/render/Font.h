@@ -25,6 +25,8 @@ class Font : public std::enable_shared_from_this<Font> {
                                          int faceIndex = 0);
   static std::shared_ptr<Font> FromBytes(std::string_view bytes, std::string name, int faceIndex = 0);
   static std::shared_ptr<Font> FromFile(const std::filesystem::path& path, int faceIndex = 0);
+  // Bytes of font files held by live fonts (for the memory report).
+  static std::size_t HeldBytes() { return heldBytes_; }
 
   ~Font();
   Font(const Font&) = delete;
@@ -50,6 +52,7 @@ class Font : public std::enable_shared_from_this<Font> {
   Font(Private, std::vector<std::byte> bytes, std::string name, int faceIndex);
 
  private:
+  static inline std::size_t heldBytes_ = 0;
   static std::shared_ptr<Font> FromOwnedBytes(std::vector<std::byte> bytes, std::string name, int faceIndex);
   // The font opened at a size; nullptr if it cannot be (logged once per size).
   void* AtSize(int size);

@@ -5,10 +5,18 @@
 // uploads an image once, the first time it draws it (see TextureCache).
 // Images are always shared (sprites of one sheet share one image); the
 // factories return nullptr with a console line when the input is unusable.
+//
+// A PNG from a bundle may decode on first use (FromEncodedOnFirstUse): its
+// size comes from the header at once, its pixels only when they are first
+// drawn, read or saved, so a picture the player never sees (a cat not yet
+// owned, a decoration of a later level) costs its compressed bytes only, and
+// those are let go once it is decoded. Decoded pixels are counted per owner
+// (the bundle a picture came from), for the memory report.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,6 +37,18 @@ class Image : public std::enable_shared_from_this<Image> {
                                            std::string name);
   // Takes over a decoded surface of the image library (the drawing layer's own sources use it).
   static std::shared_ptr<Image> FromNativeSurface(void* surface, std::string name);
+  // A PNG whose pixels are decoded the first time they are needed (see the top of this file); other
+  // formats, and a PNG whose header cannot be read, decode at once. `owner` names where it came from.
+  static std::shared_ptr<Image> FromEncodedOnFirstUse(std::shared_ptr<const std::string> bytes,
+                                                      std::string name, std::string owner);
+
+  // True once the pixels are in memory.
+  bool IsDecoded() const { return surface_ != nullptr; }
+  // Bytes of decoded pixels held by live images, in all and by owner ("" for images made in code).
+  static std::size_t DecodedBytes() { return decodedBytes_; }
+  static const std::map<std::string, std::size_t, std::less<>>& DecodedBytesByOwner() {
+    return decodedByOwner_;
+  }
 
   ~Image();
   Image(const Image&) = delete;
@@ -46,18 +66,31 @@ class Image : public std::enable_shared_from_this<Image> {
 
   bool SavePng(const std::filesystem::path& path) const;
 
-  // The decoded surface (32-bit ARGB), for the drawing layer's own sources.
-  void* NativeSurface() const { return surface_; }
+  // The decoded surface (32-bit ARGB), for the drawing layer's own sources; decodes a picture not yet
+  // decoded.
+  void* NativeSurface() const { return Surface(); }
 
  private:
   struct Private {};
 
  public:
-  Image(Private, void* surface, std::string name);
+  Image(Private, void* surface, std::string name, std::string owner);
+  Image(Private, std::shared_ptr<const std::string> encoded, int width, int height, std::string name,
+        std::string owner);
 
  private:
-  void* surface_;
+  // The pixels, decoded now if they were not yet.
+  void* Surface() const;
+  // Keeps a decoded surface and counts its bytes.
+  void Adopt(void* surface) const;
+
+  static inline std::size_t decodedBytes_ = 0;
+  static inline std::map<std::string, std::size_t, std::less<>> decodedByOwner_;
+
+  mutable void* surface_ = nullptr;
+  mutable std::shared_ptr<const std::string> encoded_;
   std::string name_;
+  std::string owner_;
   int width_ = 0;
   int height_ = 0;
   std::uint64_t version_ = 0;

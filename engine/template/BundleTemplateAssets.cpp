@@ -38,7 +38,8 @@ std::shared_ptr<const ::engine::Sprite> BundleTemplateAssets::Sprite(const std::
     if (loaded->Kind() != AssetKind::Image) {
       Console::LogWarning("Asset " + bundle + "/" + asset + " is " +
                           std::string(AssetKindName(loaded->Kind())) + ", not a picture: no sprite");
-    } else if (std::shared_ptr<const Image> image = Image::FromEncoded(loaded->Data(), asset)) {
+    } else if (std::shared_ptr<const Image> image =
+                   Image::FromEncodedOnFirstUse(loaded->Bytes(), asset, bundle)) {
       const SpriteInfo& info = loaded->Sprite();
       sprite = ::engine::Sprite::Create(asset, image, RectInt{0, 0, image->width(), image->height()},
                                         info.pivot, info.pixelsPerUnit);

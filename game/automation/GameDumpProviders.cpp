@@ -10,6 +10,7 @@
 #include "framework/save/PlayerDataJson.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "game/automation/AutomationDump.h"
+#include "game/automation/MemoryReport.h"
 
 GameDumpProviders::GameDumpProviders(engine::Engine& engine) : engine_(engine) {
   AutomationDump::Register("frame", ENGINE_BIND(std::string(), this, GameDumpProviders, Frame));
@@ -17,6 +18,7 @@ GameDumpProviders::GameDumpProviders(engine::Engine& engine) : engine_(engine) {
   AutomationDump::Register("scene", ENGINE_BIND(std::string(), this, GameDumpProviders, Scene));
   AutomationDump::Register("record", ENGINE_BIND(std::string(), this, GameDumpProviders, Record));
   AutomationDump::Register("popups", ENGINE_BIND(std::string(), this, GameDumpProviders, Popups));
+  AutomationDump::Register("memory", ENGINE_BIND(std::string(), this, GameDumpProviders, Memory));
 }
 
 GameDumpProviders::~GameDumpProviders() {
@@ -25,7 +27,11 @@ GameDumpProviders::~GameDumpProviders() {
   AutomationDump::Unregister("scene", ENGINE_BIND(std::string(), this, GameDumpProviders, Scene));
   AutomationDump::Unregister("record", ENGINE_BIND(std::string(), this, GameDumpProviders, Record));
   AutomationDump::Unregister("popups", ENGINE_BIND(std::string(), this, GameDumpProviders, Popups));
+  AutomationDump::Unregister("memory", ENGINE_BIND(std::string(), this, GameDumpProviders, Memory));
 }
+
+// What the process holds now, as the memory report gives it.
+std::string GameDumpProviders::Memory() const { return MemoryReport::Json(); }
 
 std::string GameDumpProviders::Frame() const { return std::to_string(engine_.FramesRun()); }
 

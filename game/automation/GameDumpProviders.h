@@ -24,6 +24,7 @@ class GameDumpProviders {
   std::string Scene() const;
   std::string Record() const;
   std::string Popups() const;
+  std::string Memory() const;
 
  private:
   engine::Engine& engine_;

@@ -88,7 +88,10 @@ std::string CommandLine::Usage() {
          "  --plugin jvm:CLASSPATH run the phone's JNI binding against Java classes of the plug-in on the\n"
          "                         class path, in a Java VM of the desktop (builds with a JDK)\n"
          "  --realtime             with --headless or --script, keep to the game's frame rate on the wall\n"
-         "                         clock, as a window does, instead of running as fast as possible\n" +
+         "                         clock, as a window does, instead of running as fast as possible\n"
+         "  --memory-report        at the end of the run, print what the game holds in memory (peak\n"
+         "                         resident set, heap, pictures by bundle, fonts, sounds) as JSON on "
+         "stderr\n" +
          ScriptHelp();
 }
 
@@ -172,6 +175,8 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
             "--plugin needs fake:FILE (a fake plug-in script) or jvm:CLASSPATH (Java plug-in classes)");
     } else if (arg == "--realtime") {
       options.realtime = true;
+    } else if (arg == "--memory-report") {
+      options.memoryReport = true;
     } else {
       return fail("unknown option '" + arg + "' (see --help)");
     }

@@ -33,6 +33,8 @@ struct CommandLineOptions {
   std::optional<std::string> jvmPluginClassPath;
   // A headless run keeps to the target frame rate on the wall clock, as a window does.
   bool realtime = false;
+  // Print what the game holds in memory at the end of the run (see MemoryReport).
+  bool memoryReport = false;
 };
 
 struct CommandLineResult {

@@ -27,6 +27,7 @@
 #include "framework/save/SLMaster.h"
 #include "framework/startup/AwakeSystem.h"
 #include "game/automation/AutomationDriver.h"
+#include "game/automation/MemoryReport.h"
 #include "game/boot/CommandLine.h"
 #include "game/boot/FrameworkServices.h"
 #include "game/boot/GameScenes.h"
@@ -176,6 +177,7 @@ int GameApp::Main(const std::vector<std::string>& args) {
                  static_cast<long long>(engine.FramesRun()), engine.world().ActiveSceneIndex(),
                  engine.world().ActiveSceneName().c_str());
   }
+  if (options.memoryReport) std::fprintf(stderr, "memory-report %s\n", MemoryReport::Json().c_str());
   // Every object ends first (each listener of the event bus leaves in its OnDisable), so what the bus
   // still holds afterwards is a listener that was never removed, and only that is reported.
   engine.world().DestroyAll();
