@@ -26,7 +26,11 @@
   POPUP(LogoShare)         \
   POPUP(PopupOption)       \
   POPUP(PopupRate)         \
-  POPUP(PopupAchievement)
+  POPUP(PopupAchievement)  \
+  POPUP(PopupIAP)          \
+  POPUP(PopupGachaStart)   \
+  POPUP(PopupGachaShow)    \
+  POPUP(PopupGachaFinal)
 
 // Registers the template fields of every popup class of the list.
 void RegisterGamePopups();

@@ -43,6 +43,7 @@
 #include "game/field/platform/PlatformComponents.h"
 #include "game/field/platform/PlatformManager.h"
 #include "game/progress/AchievementComponents.h"
+#include "game/gacha/GachaComponents.h"
 #include "game/progress/ProgressComponents.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/shop/ShopComponents.h"
@@ -240,6 +241,8 @@ void GameScenes::RegisterComponents() {
   RegisterScreenComponents();
   RegisterAchievementComponents();
   RegisterShopComponents();
+  RegisterGachaComponents();
+  InstallGachaRoutes();
   RegisterGiftComponents();
 }
 

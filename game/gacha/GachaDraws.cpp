@@ -15,6 +15,7 @@
 #include "game/gacha/GachaSystem.h"
 #include "game/gacha/PopupGachaStart.h"
 #include "game/progress/ValueSystem.h"
+#include "game/progress/offers/OfferPopups.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "game/screen/PopupTip.h"
 #include "services/ads/AdsSystem.h"
@@ -117,7 +118,10 @@ void GachaDraws::MarkGachaTip() {
   if (!tutorial->HadTip(eFeatureTip::Gacha)) tutorial->TouchTip(eFeatureTip::Gacha);
 }
 
-void GachaDraws::ShowNoGem() { OVLog::Info("GachaDraws: the no-gem popup is not in the game yet"); }
+void GachaDraws::ShowNoGem() {
+  OVLog::Info("GachaDraws: too few gems for the draw, nothing was taken");
+  OfferPopups::ShowNoGem();
+}
 
 void GachaDraws::ShowRefused() {
   OVLog::Warn("GachaDraws: the draw is refused, nothing was taken");

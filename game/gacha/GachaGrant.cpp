@@ -14,18 +14,6 @@
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
-bool IsPlatformLook(std::string_view feature) {
-  return Contains(feature, "Plate") || Contains(feature, "Color") || Contains(feature, "BackGround");
-}
-
-bool IsPowerUp(std::string_view feature) {
-  return Contains(feature, "MaxAway") || Contains(feature, "BoxTime") || Contains(feature, "BoxLv");
-}
-
 // Achievement counts by item rank 0 (N), 1 (R), 2 (SR).
 constexpr std::array<eAchievementType, 3> kKindsByRank = {
     eAchievementType::KindsOfNProps, eAchievementType::KindsOfRProps, eAchievementType::KindsOfSRProps};
@@ -51,9 +39,9 @@ std::vector<GachaUIData> GachaGrant::AddItems(const std::vector<std::string>& id
     data.IsNew = data.OldCount == 0;
     const std::string feature = items->Feature(id);
     if (data.IsNew) {
-      if (Contains(feature, "CatParts")) {
+      if (GachaSystem::FeatureHas(feature, "CatParts")) {
         if (UISystem* hub = Hub()) hub->ShowTipsNewDecoration(true);
-      } else if (IsPlatformLook(feature)) {
+      } else if (GachaSystem::IsPlatformLook(feature)) {
         if (UISystem* hub = Hub()) hub->ShowTipsNewPlateItem(true);
       }
       GachaSystem::AddNewItemTip(feature, id);
@@ -62,7 +50,7 @@ std::vector<GachaUIData> GachaGrant::AddItems(const std::vector<std::string>& id
     record->AddItemCount(id, 1);
     data.NewCount = record->GetItemCount(id);
     data.NewLevel = record->CheckStateLevel(id);
-    if (data.NewLevel != data.OldLevel && IsPowerUp(feature))
+    if (data.NewLevel != data.OldLevel && GachaSystem::IsPowerUp(feature))
       if (UISystem* hub = Hub()) hub->ShowTipsLevelUpPowerUpItem(true);
     if (GameSystem::HasInstance()) GameSystem::Instance()->NotifyDecoration(id);
     const std::size_t rank = items->Rank(id);

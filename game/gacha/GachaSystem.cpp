@@ -19,17 +19,10 @@ using Orvane::Framework::OVLog;
 
 namespace {
 
-// Kinds a player receives only once the highest cat reached level 5, and never in the first two free draws.
-constexpr std::array<std::string_view, 6> kLateKinds = {"MaxAway", "BoxTime", "BoxLv",
-                                                        "Plate",   "Color",   "BackGround"};
 // The highest cat level below which only cat parts are drawn.
 constexpr int kLateKindsCatLevel = 5;
 // Items above this level are at the maximum and never drawn again.
 constexpr int kMaxDrawnLevel = 4;
-
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
 
 std::string ItemOf(const std::string& entry) {
   return ResourceStation::LoadJson<GachaTable>()->ItemID(entry);
@@ -37,8 +30,7 @@ std::string ItemOf(const std::string& entry) {
 
 bool IsLateKind(const std::string& item) {
   const std::string feature = ResourceStation::LoadJson<ItemTable>()->Feature(item);
-  return std::any_of(kLateKinds.begin(), kLateKinds.end(),
-                     [&feature](std::string_view kind) { return Contains(feature, kind); });
+  return GachaSystem::IsPowerUp(feature) || GachaSystem::IsPlatformLook(feature);
 }
 
 // The cat parts worn by the cats the player has ever owned.
@@ -197,7 +189,7 @@ std::vector<std::string> GachaSystem::CheckPoolRemove(std::vector<std::string> p
   // RemoveNoHaveCat
   const std::set<std::string> ownedParts = OwnedCatParts();
   RemoveIf(pool, [items, &ownedParts](const std::string& item) {
-    return Contains(items->Feature(item), "CatParts") && ownedParts.count(item) == 0;
+    return FeatureHas(items->Feature(item), "CatParts") && ownedParts.count(item) == 0;
   });
   const bool bothFree = PlayerPrefsSystem::IsFreeGacha1() && PlayerPrefsSystem::IsFreeGacha2();
   if (!isFree || bothFree) {
@@ -259,7 +251,7 @@ std::vector<std::string>* GachaSystem::NewItemList(std::string_view key) {
 
 void GachaSystem::AddNewItemTip(std::string_view feature, const std::string& id) {
   for (std::string_view key : NewItemKeys) {
-    if (!Contains(feature, key)) continue;
+    if (!FeatureHas(feature, key)) continue;
     NewItemList(key)->push_back(id);
     return;
   }

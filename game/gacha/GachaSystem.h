@@ -73,6 +73,17 @@ class GachaSystem {
   // The hoard rule: true at HoardGems gems or more.
   static bool ITS_OVER_NINE_THOUSAAAAAAAAAAAAAAAAAAAAAAAAAND(std::int64_t totalGem);
 
+  // Kinds of an item by its feature text (tested by substring, as the item table names them).
+  static bool FeatureHas(std::string_view feature, std::string_view kind) {
+    return feature.find(kind) != std::string_view::npos;
+  }
+  static bool IsPlatformLook(std::string_view feature) {
+    return FeatureHas(feature, "Plate") || FeatureHas(feature, "Color") || FeatureHas(feature, "BackGround");
+  }
+  static bool IsPowerUp(std::string_view feature) {
+    return FeatureHas(feature, "MaxAway") || FeatureHas(feature, "BoxTime") || FeatureHas(feature, "BoxLv");
+  }
+
   // Free-draw flags: none, then IsFreeGacha1, then both.
   static void AdvanceFreeGachaFlags();
 

@@ -112,25 +112,25 @@ Picture RankTag(int rank) {
   return p;
 }
 
-// The frame of a card of that rank, 320 x 420 pixels: a thick border, plain for N, doubled for R,
-// with corner gems for SR. Its inside is clear, so the card face shows through.
+// The frame of a card of that rank at the card's size, 600 x 790 pixels: a thick border, plain for N,
+// doubled for R, with corner gems for SR. Its inside is clear, so the card face shows through.
 Picture CardOutline(int rank) {
-  Picture p = Picture::Icon(320, 420, 160);
+  Picture p = Picture::Icon(600, 790, 300);
   cairo_t* cr = p.cr();
   const Rgba color = rank == 0 ? palette::kStone : rank == 1 ? Hex("4A90E8") : Hex("A65BFF");
-  RoundedRect(cr, 0, 0, 300, 400, 34);
-  Stroke(cr, palette::kOutline, 22);
-  RoundedRect(cr, 0, 0, 300, 400, 34);
-  Stroke(cr, color, 14);
+  RoundedRect(cr, 0, 0, 568, 758, 52);
+  Stroke(cr, palette::kOutline, 30);
+  RoundedRect(cr, 0, 0, 568, 758, 52);
+  Stroke(cr, color, 20);
   if (rank >= 1) {
-    RoundedRect(cr, 0, 0, 270, 370, 24);
-    Stroke(cr, Lighten(color, 0.45), 5);
+    RoundedRect(cr, 0, 0, 526, 716, 38);
+    Stroke(cr, Lighten(color, 0.45), 7);
   }
   if (rank >= 2) {
     for (int sx = -1; sx <= 1; sx += 2)
       for (int sy = -1; sy <= 1; sy += 2) {
-        GemShape(cr, sx * 140, sy * 190, 34, 40);
-        Paint(cr, palette::kLemon, 4, 0.3);
+        GemShape(cr, sx * 262, sy * 357, 54, 64);
+        Paint(cr, palette::kLemon, 5, 0.3);
       }
   }
   return p;

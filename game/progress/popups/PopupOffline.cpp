@@ -18,6 +18,7 @@
 #include "framework/save/PlayerDataSystem.h"
 #include "framework/utility/UsefullMethod.h"
 #include "game/field/GameSystem.h"
+#include "game/gacha/PopupIAP.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "services/ads/AdsSystem.h"
@@ -173,7 +174,17 @@ engine::Sequence PopupOffline::ShowDoubled() {
 void PopupOffline::OnGachaMenuClick() {
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::OfflineUI_GoIAP();
-  OVLog::Info("PopupOffline: the gacha menu is not in the game yet");
+  PopupIAP* menu = UIStation::Canvas<PopupIAP>();
+  if (!menu) return;
+  menu->Show();
+  Hide();
+  StartSequence(ShowAgainAfterMenu());
+}
+
+// Back from the gacha menu, the popup is there again as it was.
+engine::Sequence PopupOffline::ShowAgainAfterMenu() {
+  co_await engine::WaitWhile([] { return UIStation::IsOpen(eUI::IAP); });
+  GUIBase::Show();
 }
 
 void PopupOffline::OnCloseClick() {

@@ -4,8 +4,8 @@
 // how long the player was away against the limit of the max-away power-up.
 // Its double button pays the amount once more for a watched rewarded video
 // (the grant runs only on the video's reward); the gacha-menu button leaves
-// for the gacha menu (which only logs until the gacha screens exist). Closing runs the game's rollover check
-// (the popup kit takes its entry out of the popup line).
+// for the gacha menu and the popup comes back unchanged when the menu closes. Closing runs the game's
+// rollover check (the popup kit takes its entry out of the popup line).
 
 #include <cstdint>
 #include <string>
@@ -71,6 +71,7 @@ class PopupOffline : public GUIBase {
  private:
   void ShowProfit(std::int64_t value);
   engine::Sequence ShowDoubled();
+  engine::Sequence ShowAgainAfterMenu();
   bool bound_ = false;
   float shownProfit_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "game/field/GameSystem.h"
+#include "game/gacha/PopupIAP.h"
 #include "game/progress/ItemCountDisplay.h"
 #include "game/progress/popups/PopupPowerUpInfo.h"
 #include "services/analytics/AnalyticsSystem.h"
@@ -95,8 +96,7 @@ void PopupState::ClickIcon(int row) {
 
 void PopupState::ClickGacha() {
   AnalyticsSystem::PowerUpUI_GoIAP();
-  // The gacha menu comes with the gacha screens.
-  OVLog::Info("PopupState: the gacha menu is not available yet");
+  if (PopupIAP* menu = UIStation::Canvas<PopupIAP>()) menu->Show();
 }
 
 void PopupState::DoClose() {

@@ -15,8 +15,6 @@
 #include "engine/ui/Text.h"
 #include "game/field/GameSystem.h"
 #include "game/field/income/NinjaCat.h"
-#include "game/gacha/GachaSystem.h"
-#include "game/gacha/PopupGachaStart.h"
 #include "game/progress/offers/OfferPopups.h"
 #include "game/progress/offers/PopupAdsFree5X.h"
 #include "game/progress/offers/PopupAdsFreeGem.h"
@@ -69,11 +67,6 @@ void LinkOpeners() {
   TutorialSeams& seams = TutorialSystem::Instance()->Seams();
   seams.CanBuyNoobPack = [] { return PopupNoobPack::CanBuyNoobPack(); };
   seams.NoobPackPopShow = [] { UIStation::Instance()->AddToLine<PopupNoobPack>(); };
-  // The starter pack draws on the epic machine and shows it on the gacha's screens, which grant it.
-  OfferPopups::SetGachaRoutes(
-      {{},
-       [] { return GachaSystem::Epic_Machine_Gacha(); },
-       [](const std::vector<std::string>& ids) { PopupGachaStart::Show(eGachaMachineType::Purple, ids); }});
 }
 
 }  // namespace

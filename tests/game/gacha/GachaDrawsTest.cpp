@@ -42,7 +42,7 @@ TEST_F(GachaDrawsTest, TooFewGemsOpenTheNoGemPopupAndTakeNothing) {
   EXPECT_FALSE(GachaDraws::Do10Gacha());
   EXPECT_EQ(values->TotalGem(), 59);
   EXPECT_TRUE(PopupGachaStart::LastDraw().empty());
-  EXPECT_TRUE(console.Contains("no-gem popup"));
+  EXPECT_TRUE(console.Contains("too few gems"));
 }
 
 TEST_F(GachaDrawsTest, ASingleDrawCosts60FreeGemsFirstAndSavesPriceAndItemTogether) {

@@ -135,7 +135,7 @@ TEST_F(ShopPopupTest, TheGemRowChargesGemsFreeFirstAndSendsThePlayerToTheGachaWh
   EXPECT_EQ(ValueSystem::Instance()->TotalGem(), 5);
   EXPECT_EQ(CatsOf("Cat1_6").size(), 1u);
   EXPECT_EQ(Money(), money);
-  EXPECT_EQ(CountLines(test::LogLevel::Info, "the gacha menu is not in the game yet"), 1);
+  EXPECT_TRUE(UIStation::IsOpen(eUI::IAP)) << "too few gems lead to the gacha menu";
 }
 
 TEST_F(ShopPopupTest, TheDiscountIsTakenOnceAndAPurchaseClearsItInTheSameSave) {
