@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "game/field/GameSystem.h"
 #include "game/field/income/NinjaCat.h"
-#include "game/progress/offers/OfferPopups.h"
 #include "game/progress/offers/PopupAdsFree5X.h"
 #include "game/progress/offers/PopupAdsFreeGem.h"
 #include "game/progress/offers/PopupNoobPack.h"
