@@ -86,7 +86,7 @@ bool GachaDraws::DoAdsGacha(engine::Delegate<void()> afterGrant) {
   if (!IsAdsGachaOffered()) return false;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_FreeGacha();
-  AdsSystem::Instance()->ShowRewardVideoOrGrant(
+  AdsSystem::Instance()->ShowRewardVideo(
       [afterGrant = std::move(afterGrant)]() mutable { GrantAdsGacha(std::move(afterGrant)); });
   return true;
 }

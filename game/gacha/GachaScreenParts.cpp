@@ -7,7 +7,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "services/ads/AdManager.h"
 
 namespace gacha_screen {
 
@@ -17,18 +16,6 @@ void RaiseBars(bool raised) {
   hub->OverrideCanvasLevelGroup(raised);
   hub->OverrideCanvasMoneyGroup(raised);
   hub->OverrideCanvasGemGroup(raised);
-}
-
-void PushFeedStack() {
-  if (AdManager* ads = AdManager::Instance()) ads->PushFeedStack();
-}
-
-void PopFeedStack() {
-  if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
-}
-
-void ClearPopupAd() {
-  if (AdManager* ads = AdManager::Instance()) ads->ClearPopupAd();
 }
 
 engine::Tween MoveAnchoredY(engine::RectTransform* rect, float y, float duration) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the gacha screens share: raising the three top bars (level, money,
-// gems) above the popups or lowering them, the feed advertisement stack, the
-// pending popup advertisement and texts written in the language's font.
+// gems) above the popups or lowering them, moving an element up or down, taps
+// on images and texts written in the language's font. (The popup kit does the
+// screens' advertisements from their rows.)
 // Placing parts goes through popup_placing (game/progress/popups/PopupPlacing.h).
 
 #include <string>
@@ -20,9 +21,6 @@ class Text;
 namespace gacha_screen {
 
 void RaiseBars(bool raised);
-void PushFeedStack();
-void PopFeedStack();
-void ClearPopupAd();
 // Moves the rect transform's anchored y to y (a tween owned by the rect).
 engine::Tween MoveAnchoredY(engine::RectTransform* rect, float y, float duration);
 // Writes the text and gives it the font of the language.

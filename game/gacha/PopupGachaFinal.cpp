@@ -40,7 +40,6 @@ void PopupGachaFinal::Show(const std::vector<GachaUIData>& datas) {
   SetActive(ImageTouch.Get(), true);
   sequence_.Cancel();
   sequence_ = StartSequence(LayOut());
-  gacha_screen::ClearPopupAd();
 }
 
 engine::Sequence PopupGachaFinal::LayOut() {
@@ -88,7 +87,6 @@ void PopupGachaFinal::Hide() {
   GUIBase::Hide();
   if (UIStation::IsOpen(eUI::Daily) || UIStation::IsOpen(eUI::IAP)) gacha_screen::RaiseBars(true);
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
-  gacha_screen::PopFeedStack();
 }
 
 POPUP_REGISTRATION(PopupGachaFinal, GachaFinal) {

@@ -23,7 +23,6 @@ void PopupGachaShow::Show(const std::vector<GachaUIData>& datas) {
   GachaDatas = datas;
   NowGachaIndex = 0;
   Place(ButtonSkip.Get(), IsSeveral() ? SkipButtonPosition : HIDE_POS);
-  gacha_screen::ClearPopupAd();
   ShowGacha();
 }
 
@@ -67,7 +66,6 @@ void PopupGachaShow::Hide() {
     return;
   }
   if (UIStation::IsOpen(eUI::Daily) || UIStation::IsOpen(eUI::IAP)) gacha_screen::RaiseBars(true);
-  gacha_screen::PopFeedStack();
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
 }
 

@@ -51,7 +51,6 @@ void PopupGachaStart::Awake() {
 void PopupGachaStart::Open(eGachaMachineType type, const std::vector<std::string>& ids) {
   Awake();
   GUIBase::Show();
-  gacha_screen::PushFeedStack();
   gacha_screen::RaiseBars(false);
   const auto index = static_cast<std::size_t>(type);
   if (auto* machine = ImageMachine.Get(); machine && index < MachineSprites.size() && MachineSprites[index])
@@ -128,7 +127,6 @@ void PopupGachaStart::Hide() {
   sequence_.Cancel();
   StopMovements();
   GUIBase::Hide();
-  gacha_screen::PopFeedStack();
   if (PopupGachaShow* reveal = UIStation::Canvas<PopupGachaShow>()) reveal->Show(GachaDatas);
 }
 

@@ -71,7 +71,6 @@ void PopupIAP::Show(BackRecall recall) {
                                           ENGINE_BIND(void(), this, PopupIAP, OfferTip));
   CheckFreeGacha();
   gacha_screen::RaiseBars(true);
-  gacha_screen::PushFeedStack();
 }
 
 void PopupIAP::OfferTip() {
@@ -193,7 +192,6 @@ void PopupIAP::Hide() {
   TutorialSystem::Instance()->SetFinger(false, {}, true);
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
   // The album's decoration book refreshes here once the album is in the game.
-  gacha_screen::PopFeedStack();
 }
 
 POPUP_REGISTRATION(PopupIAP, IAP) {

@@ -41,12 +41,3 @@ void AdsSystem::ShowRewardVideo(engine::Delegate<void()> onReward) {
   record.RewardedEvent = std::move(onReward);
   ShowRewardVideo(std::move(record));
 }
-
-void AdsSystem::ShowRewardVideoOrGrant(engine::Delegate<void()> onReward) {
-  if (!IsDevelopmentEnvironment()) {
-    ShowRewardVideo(std::move(onReward));
-    return;
-  }
-  OVLog::Info("AdsSystem: development environment, the reward is granted without a video");
-  if (onReward) onReward();
-}

@@ -35,9 +35,6 @@ class AdsSystem : public SingletonMono<AdsSystem> {
   // The desktop build without a plug-in (no SDKPlugin class on the native bridge) is the development
   // environment, where no video can play.
   static bool IsDevelopmentEnvironment();
-  // Grants that the design pays at once in the development environment: there onReward runs now;
-  // elsewhere (a phone, the scripted fake plug-in) this is ShowRewardVideo(onReward).
-  void ShowRewardVideoOrGrant(engine::Delegate<void()> onReward);
   // Whether ShowRewardVideo grants at once in the development environment. Tests of the video path turn it
   // off.
   static inline bool GrantAtOnceInDevelopment = true;
