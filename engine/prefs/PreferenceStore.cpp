@@ -146,6 +146,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
   const auto keepInMemory = [&store](std::string_view why) {
     Console::LogError(fmt::format("Preferences: {}; preferences are kept in memory only in this run", why));
     store->Reset();
+    store->fileUnreachable_ = true;
     std::string error;
     if (!store->OpenMemoryDb(error)) Console::LogError("Preferences: no in-memory database either: " + error);
     return std::move(store);

@@ -71,7 +71,9 @@ class PreferenceStore {
 
   // True while what is stored cannot reach the file: the last save failed, or
   // the file could only be read and the store lives in memory for now.
-  bool SaveFailing() const { return !loggedSaveError_.empty() || !retryFile_.empty(); }
+  // A store that could not use its file at all lives in memory for the run and
+  // counts as failing too (what the player does is not kept).
+  bool SaveFailing() const { return !loggedSaveError_.empty() || !retryFile_.empty() || fileUnreachable_; }
   // Rows found unreadable (and set aside) when the store was opened.
   int UnreadableRows() const { return unreadableRows_; }
 
@@ -131,6 +133,8 @@ class PreferenceStore {
   // A file that could only be read, reached again at later saves.
   std::filesystem::path retryFile_;
   int callsSinceFailure_ = 0;
+  // Open() wanted a file but had to keep the store in memory.
+  bool fileUnreachable_ = false;
   int unreadableRows_ = 0;
   Db db_;
   Statement begin_, commit_, rollback_, update_, insert_, deleteKey_, deleteAll_;

@@ -165,8 +165,10 @@ void TemplateParser::ReadRect(const json& j, TemplateNode& node) {
                                  {"sizeDelta", &TemplateRect::sizeDelta}};
   std::string error;
   for (const auto& [key, value] : j.items()) {
+    // A named reference for the lambda: clang 14 cannot capture a structured binding.
+    const std::string& name = key;
     const auto member = std::find_if(std::begin(kMembers), std::end(kMembers),
-                                     [&key](const Member& m) { return key == m.name; });
+                                     [&name](const Member& m) { return name == m.name; });
     if (member != std::end(kMembers)) {
       if (!TemplateValueReader::ReadVector2(value, rect.*member->value, error))
         Problem(node.path, "rect." + key + ": " + error);

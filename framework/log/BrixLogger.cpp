@@ -68,6 +68,10 @@ void BrixLogger::Init() {
   log = LogConfigurator::GetLogger(runningInEditor_ ? "Editor" : "Release");
 }
 
+void BrixLogger::Flush() {
+  if (log) log->flush();
+}
+
 void BrixLogger::Write(int level, std::string_view message) const {
   if (!log) return;
   log->log(GameNow(), spdlog::source_loc{}, static_cast<spdlog::level::level_enum>(level), message);

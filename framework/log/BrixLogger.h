@@ -7,7 +7,8 @@
 // shipped configuration every launch writes its own <data>/Logs/Log-<n>.log.
 //
 // Lines flush to disk at once from warning level up (so the errors just
-// before a crash are kept); lower levels are buffered. Line times come from
+// before a crash are kept); lower levels are buffered until Flush(), which
+// the game calls about once a second and at every save. Line times come from
 // the game clock. A missing or unusable configuration is reported on the
 // engine console and leaves every operation doing nothing.
 // Safe to call from any thread once Init() has returned.
@@ -38,6 +39,7 @@ class BrixLogger final : public IBrixLogger {
   bool RunningInEditor() const { return runningInEditor_; }
   // Whether Init() found a logger to write to.
   bool HasOutput() const { return log != nullptr; }
+  void Flush() override;
 
   // The numbers of the last Init(): the log name (Log-<n>) and the launch counter.
   static int GetLogName() { return logName; }

@@ -10,6 +10,9 @@ class IBrixLogger {
  public:
   virtual ~IBrixLogger() = default;
   virtual void Init() = 0;
+  // Writes buffered lines to their files (the game calls it about once a
+  // second and at every save, so the log of a killed launch shows its end).
+  virtual void Flush() {}
 
   virtual void Debug(std::string_view message) = 0;
   virtual void Debug(std::string_view message, const std::exception& error) = 0;

@@ -25,6 +25,10 @@ class OVLog {
   static bool HasLogger() { return _logImpl != nullptr; }
   // Removes the installed logger (tests and shutdown).
   static void Uninstall() { _logImpl.reset(); }
+  // Writes the installed logger's buffered lines to disk.
+  static void Flush() {
+    if (_logImpl) _logImpl->Flush();
+  }
 
   static void Debug(std::string_view message);
   static void Debug(std::string_view message, const std::exception& error);

@@ -121,6 +121,8 @@ void PlayerDataSystem::Save() {
   // then, so an absence starts no earlier (and a clock set back is noticed).
   data_.CloseAppTime = engine::GameClock().Now();
   master_->Save(data_);
+  // A crash right after a save must leave a log that shows what led to it.
+  OVLog::Flush();
 }
 
 PlayerDataSystem::SaveBatch::SaveBatch(PlayerDataSystem& system) : system_(system) {

@@ -37,6 +37,19 @@ std::string_view TrimLine(std::string_view line) {
   return line;
 }
 
+// The line as it can be shown: a NUL byte would cut the message off on most terminals and readers.
+std::string Printable(std::string_view line) {
+  std::string shown;
+  for (const char c : line) {
+    if (c == '\0') {
+      shown += "\\0";
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 AutomationDriver::AutomationDriver(engine::Engine& engine, std::ostream& out, std::ostream& diagnostics)
@@ -72,7 +85,7 @@ int AutomationDriver::RunScript(std::istream& script, std::string_view name) {
     ScriptLine parsed = ScriptParser::ParseLine(text);
     if (parsed.kind == ScriptLine::Kind::Empty) continue;
     if (parsed.kind == ScriptLine::Kind::Error) {
-      diagnostics_ << "catmerge: " << name << " line " << number << ": '" << TrimLine(text)
+      diagnostics_ << "catmerge: " << name << " line " << number << ": '" << Printable(TrimLine(text))
                    << "': " << parsed.error << "\n";
       return static_cast<int>(ScriptStatus::BadScript);
     }

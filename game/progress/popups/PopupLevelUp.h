@@ -35,6 +35,8 @@ class PopupLevelUp : public GUIBase {
   engine::Ref<engine::UI::Text> levelText;
 
   // The popup-line action of a level-up (AddToLine<PopupLevelUp>(level)).
+  // The base Show() stays callable beside this one.
+  using GUIBase::Show;
   void Show(int level);
   void EscapeDo() override;
   // Check button and back key.

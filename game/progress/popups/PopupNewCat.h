@@ -50,6 +50,8 @@ class PopupNewCat : public GUIBase {
   engine::Ref<engine::GameObject> logo;
 
   // Shows the next cat of id as the new one: the popup-line action of a merge (AddToLine<PopupNewCat>(id)).
+  // The base Show() stays callable beside this one.
+  using GUIBase::Show;
   void Show(const std::string& id);
   // Sets the level tip of the best cat's level (CatLv3 .. CatLv8); any other
   // level switches the popup to NormalMode.

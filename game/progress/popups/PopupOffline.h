@@ -47,6 +47,8 @@ class PopupOffline : public GUIBase {
   engine::Ref<engine::UI::Text> TextTime;
 
   // The popup-line action of the offline earnings (AddToLine<PopupOffline>(profit, minutes)).
+  // The base Show() stays callable beside this one.
+  using GUIBase::Show;
   void Show(std::int64_t profit, int minutes);
   // The popup is open already: shows the new amount and minutes.
   void UpdateValue(std::int64_t profit, int minutes);

@@ -45,6 +45,8 @@ class PopupPowerUpInfo : public GUIBase {
   static constexpr std::string_view BackdropShown = "000000BE";
   static constexpr std::string_view BackdropCapture = "000000FF";
 
+  // The base Show() stays callable beside this one.
+  using GUIBase::Show;
   void Show(const std::string& id);
   void Hide() override;
   void EscapeDo() override;

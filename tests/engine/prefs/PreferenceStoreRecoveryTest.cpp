@@ -191,6 +191,7 @@ TEST_F(PreferenceStoreRecoveryTest, AnUnusablePlaceGivesAWorkingStoreInMemory) {
     store->Save();
     EXPECT_EQ(store->GetString("a"), "kept in memory");
     EXPECT_TRUE(console_.HasLineWith({"in memory"}));
+    EXPECT_TRUE(store->SaveFailing()) << "nothing the player does is kept: the game must say so";
     EXPECT_FALSE(fs::exists(Sibling(file, ".broken-1")));
   }
 }

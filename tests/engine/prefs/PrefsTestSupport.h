@@ -4,6 +4,7 @@
 // (or tamper with) a store's file behind its back.
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,9 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("catmerge-prefs-") + info->test_suite_name() + "-" + info->name();
+    // The process id keeps runs of several checkouts on one machine apart.
+    std::string name = std::string("catmerge-prefs-") + std::to_string(::getpid()) + "-" +
+                       info->test_suite_name() + "-" + info->name();
     for (char& c : name) {
       if (c == '/') c = '_';
     }
