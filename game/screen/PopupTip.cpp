@@ -61,8 +61,6 @@ void PopupTip::Update() {
 
 void PopupTip::Hide() {
   GUIBase::Hide();
-  // A notice shown through the popup line gives the line its turn back.
-  if (UIStation::HasInstance()) UIStation::Instance()->RemoveAction(eUI::Tip);
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
 }
 
