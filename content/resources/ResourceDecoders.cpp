@@ -31,7 +31,7 @@ std::any DecodeClip(const Asset& asset) {
 }
 
 std::any DecodeFont(const Asset& asset) {
-  FontPtr font = engine::Font::FromBytes(asset.Data(), asset.Name());
+  FontPtr font = engine::Font::FromSharedBytes(asset.Bytes(), asset.Name());
   if (!font) return {};
   return font;
 }

@@ -14,34 +14,37 @@ namespace {
 // Any size will do to check that the bytes are a font; this one is kept as a size variant.
 constexpr int kProbeSize = 16;
 
-TTF_Font* Open(const std::vector<std::byte>& bytes, int size, int faceIndex) {
+TTF_Font* Open(const std::string& bytes, int size, int faceIndex) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return rw ? TTF_OpenFontIndexRW(rw, 1, size, faceIndex) : nullptr;
 }
 }  // namespace
 
-Font::Font(Private, std::vector<std::byte> bytes, std::string name, int faceIndex)
+Font::Font(Private, std::shared_ptr<const std::string> bytes, std::string name, int faceIndex)
     : bytes_(std::move(bytes)), name_(std::move(name)), faceIndex_(faceIndex) {
-  heldBytes_ += bytes_.size();
+  heldBytes_ += bytes_->size();
 }
 
 Font::~Font() {
-  heldBytes_ -= bytes_.size();
+  heldBytes_ -= bytes_->size();
   for (auto& [size, font] : sizes_)
     if (font) TTF_CloseFont(static_cast<TTF_Font*>(font));
   // Every font holds one reference on the font library.
   TTF_Quit();
 }
 
-std::shared_ptr<Font> Font::FromOwnedBytes(std::vector<std::byte> bytes, std::string name, int faceIndex) {
+std::shared_ptr<Font> Font::FromOwnedBytes(std::shared_ptr<const std::string> bytes, std::string name,
+                                           int faceIndex) {
+  if (!bytes) bytes = std::make_shared<const std::string>();
   if (TTF_Init() != 0) {
     Console::LogError("Cannot start the font library: " + std::string(TTF_GetError()));
     return nullptr;
   }
   // Open once to reject bytes that are not a font before anyone lays text out with them.
-  TTF_Font* probe = bytes.empty() ? nullptr : Open(bytes, kProbeSize, faceIndex);
+  TTF_Font* probe = bytes->empty() ? nullptr : Open(*bytes, kProbeSize, faceIndex);
   if (!probe) {
-    Console::LogError("Cannot load the font '" + name + "': " + (bytes.empty() ? "no data" : TTF_GetError()));
+    Console::LogError("Cannot load the font '" + name +
+                      "': " + (bytes->empty() ? "no data" : TTF_GetError()));
     TTF_Quit();
     return nullptr;
   }
@@ -51,7 +54,14 @@ std::shared_ptr<Font> Font::FromOwnedBytes(std::vector<std::byte> bytes, std::st
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::span<const std::byte> bytes, std::string name, int faceIndex) {
-  return FromOwnedBytes(std::vector<std::byte>(bytes.begin(), bytes.end()), std::move(name), faceIndex);
+  return FromOwnedBytes(
+      std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+      std::move(name), faceIndex);
+}
+
+std::shared_ptr<Font> Font::FromSharedBytes(std::shared_ptr<const std::string> bytes, std::string name,
+                                            int faceIndex) {
+  return FromOwnedBytes(std::move(bytes), std::move(name), faceIndex);
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::string_view bytes, std::string name, int faceIndex) {
@@ -64,21 +74,22 @@ std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& path, int face
     Console::LogError("Cannot read the font file " + path.string());
     return nullptr;
   }
-  std::vector<std::byte> bytes(static_cast<std::size_t>(in.tellg()));
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
   in.seekg(0);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!in) {
     Console::LogError("Cannot read the font file " + path.string());
     return nullptr;
   }
-  return FromOwnedBytes(std::move(bytes), path.stem().string(), faceIndex);
+  return FromOwnedBytes(std::make_shared<const std::string>(std::move(bytes)), path.stem().string(),
+                        faceIndex);
 }
 
 void* Font::AtSize(int size) {
   size = std::clamp(size, kMinSize, kMaxSize);
   auto it = sizes_.find(size);
   if (it != sizes_.end()) return it->second;
-  TTF_Font* font = Open(bytes_, size, faceIndex_);
+  TTF_Font* font = Open(*bytes_, size, faceIndex_);
   if (!font)
     Console::LogError("Cannot open the font '" + name_ + "' at size " + std::to_string(size) + ": " +
                       TTF_GetError());

@@ -24,6 +24,9 @@ class Font : public std::enable_shared_from_this<Font> {
   static std::shared_ptr<Font> FromBytes(std::span<const std::byte> bytes, std::string name,
                                          int faceIndex = 0);
   static std::shared_ptr<Font> FromBytes(std::string_view bytes, std::string name, int faceIndex = 0);
+  // Reads from the caller's bytes without a copy (a font file is megabytes; a bundle keeps its bytes anyway).
+  static std::shared_ptr<Font> FromSharedBytes(std::shared_ptr<const std::string> bytes, std::string name,
+                                               int faceIndex = 0);
   static std::shared_ptr<Font> FromFile(const std::filesystem::path& path, int faceIndex = 0);
   // Bytes of font files held by live fonts (for the memory report).
   static std::size_t HeldBytes() { return heldBytes_; }
@@ -49,15 +52,16 @@ class Font : public std::enable_shared_from_this<Font> {
   struct Private {};
 
  public:
-  Font(Private, std::vector<std::byte> bytes, std::string name, int faceIndex);
+  Font(Private, std::shared_ptr<const std::string> bytes, std::string name, int faceIndex);
 
  private:
   static inline std::size_t heldBytes_ = 0;
-  static std::shared_ptr<Font> FromOwnedBytes(std::vector<std::byte> bytes, std::string name, int faceIndex);
+  static std::shared_ptr<Font> FromOwnedBytes(std::shared_ptr<const std::string> bytes, std::string name,
+                                              int faceIndex);
   // The font opened at a size; nullptr if it cannot be (logged once per size).
   void* AtSize(int size);
 
-  std::vector<std::byte> bytes_;
+  std::shared_ptr<const std::string> bytes_;  // never null
   std::string name_;
   int faceIndex_;
   std::map<int, void*> sizes_;

@@ -59,7 +59,7 @@ std::shared_ptr<::engine::Font> BundleTemplateAssets::Font(const std::string& bu
       Console::LogWarning("Asset " + bundle + "/" + asset + " is " +
                           std::string(AssetKindName(loaded->Kind())) + ", not a font");
     } else {
-      font = ::engine::Font::FromBytes(loaded->Data(), asset);
+      font = ::engine::Font::FromSharedBytes(loaded->Bytes(), asset);
     }
   }
   fonts_.emplace(key, font);
