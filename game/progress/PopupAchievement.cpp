@@ -14,13 +14,19 @@
 #include "game/progress/tutorial/TutorialSystem.h"
 
 PopupAchievement::PopupAchievement()
-    : rebuild_([this](const std::vector<std::string>& ids) { RebuildRows(ids); }, "RebuildRows") {}
+    : mode_(std::make_unique<AchiveTipMode>(*this)),
+      rebuild_([this](const std::vector<std::string>& ids) { RebuildRows(ids); }, "RebuildRows") {}
 
 PopupAchievement::~PopupAchievement() { AchievementManager::Instance()->ClearRowsRebuild(rebuild_); }
 
 void PopupAchievement::Awake() {
   ChooseMode();
   AchievementManager::Instance()->SetRowsRebuild(rebuild_);
+  // When the achievement tip is set (the first reward taken), the popup leaves its tip mode.
+  engine::Ref<PopupAchievement> self = this;
+  TutorialSystem::Instance()->Seams().SetAchievementMode = [self] {
+    if (PopupAchievement* popup = self.Get()) popup->ChooseMode();
+  };
   if (bound_) return;
   bound_ = true;
   if (auto* button = ButtonClose.Get())
