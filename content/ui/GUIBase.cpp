@@ -21,3 +21,20 @@ void GUIBase::Hide() {
   // advertisements of a closing.
   UIStation::PopupHidden(this, wasOpen);
 }
+
+void GUIBase::ListenUntilDestroyed(int eventType,
+                                   Orvane::Framework::Event::UIEventManager::Listener listener) {
+  using Orvane::Framework::Event::UIEventManager;
+  UIEventManager::Instance()->AddEventListener(eventType, listener);
+  UndoWhenDestroyed([eventType, listener] {
+    if (UIEventManager::HasInstance()) UIEventManager::Instance()->RemoveEventListener(eventType, listener);
+  });
+}
+
+void GUIBase::RunTeardowns() {
+  // Taken first: an undo must not run twice, and one may add nothing while they run.
+  std::vector<std::function<void()>> teardowns = std::move(teardowns_);
+  teardowns_.clear();
+  for (auto& undo : teardowns)
+    if (undo) undo();
+}

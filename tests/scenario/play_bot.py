@@ -11,7 +11,7 @@ own (an HTTP server on 127.0.0.1, in a thread) switches ads on and hands out an 
 rewarded-video spots, and a scripted fake plug-in (scripts/rewarded-video.plugin) logs in and plays the
 rewarded videos over many frames.
 
-Usage: play_bot.py --binary PATH --tables DIR --scenario offline|pace|rewarded [--clock ISO]
+Usage: play_bot.py --binary PATH --tables DIR --scenario offline|pace|rewarded|longplay [--clock ISO]
 """
 
 import argparse
@@ -134,7 +134,12 @@ covered_boxes = set()
 def step(game, state):
     """One move of the bot, chosen from the dump. Returns what it did, for the log."""
     for popup in state["popups"]["open"]:
-        game.send("tap-ui " + close_button(popup))
+        try:
+            game.send("tap-ui " + close_button(popup))
+        except CommandError:
+            # Its close button is still on its way in (or it closes by itself): give it time.
+            game.send("wait 1s")
+            return "waited for " + popup
         game.send("wait 2s")
         return "closed " + popup
     field = state["field"]["at"]
@@ -320,6 +325,154 @@ def scenario_pace(game):
         print(f"cat level {level}: frame {state['frame']}, player level {state['counters']['level']}")
 
 
+FRAMES_PER_SECOND = 45
+
+
+class LongPlay:
+    """The long play's bookkeeping: game time over restarts, how often each popup opened, and the checks
+    that hold after every popup close."""
+
+    def __init__(self, game):
+        self.game = game
+        self.frames_before = 0  # frames of the processes that ended (restarts)
+        self.openings = {}
+        self.seen_open = set()
+
+    def seconds(self, state):
+        return (self.frames_before + state["frame"]) / FRAMES_PER_SECOND
+
+    def note(self, state):
+        open_now = set(state["popups"]["open"])
+        for popup in open_now - self.seen_open:
+            self.openings[popup] = self.openings.get(popup, 0) + 1
+        self.seen_open = open_now
+
+    def check_line(self, state):
+        """The line never keeps entries with nothing open for more than a second of game time."""
+        line = state["popups"]["line"]
+        if line["waitingSince"] is None or state["popups"]["open"]:
+            return
+        self.game.send("wait 1s")
+        later = self.game.dump()
+        waiting = later["popups"]["line"]
+        assert not (waiting["busy"] and not later["popups"]["open"] and
+                    waiting["waitingSince"] == line["waitingSince"]), \
+            ("the popup line stalled: entries waiting with nothing open for a second", later["popups"])
+
+    def check_unlocks(self, state):
+        """Every unlock the tutorial promises for the cat levels reached has happened."""
+        tips = state["tutorial"]["tips"]
+        for level in range(3, min(best_cat(state), 8) + 1):
+            assert f"CatLv{level}" in tips, (f"cat level {best_cat(state)} reached without CatLv{level}", tips)
+
+    def play(self, until_seconds=None, until_level=None, max_moves=20000):
+        """Plays (merging, opening boxes, closing every popup) until the game time or cat level."""
+        for _ in range(max_moves):
+            state = self.game.dump()
+            self.note(state)
+            if not state.get("field") or state["loader"]["initializing"]:
+                self.game.send("wait 10")
+                continue
+            if state["loader"]["overlayActive"] and not state["loader"]["userLogin"]:
+                try:
+                    self.game.send("tap-ui SceneLoader/GameCheck/Toggle")
+                    self.game.send("tap-ui SceneLoader/GameLogin/ButtonLogin")
+                except RuntimeError:
+                    pass
+                self.game.send("wait 3")
+                continue
+            done_time = until_seconds is not None and self.seconds(state) >= until_seconds
+            done_level = until_level is not None and best_cat(state) >= until_level
+            if (done_time or done_level) and not state["popups"]["open"]:
+                self.check_line(state)
+                self.check_unlocks(state)
+                return state
+            did = step(self.game, state)
+            if did.startswith("closed"):
+                after = self.game.dump()
+                self.note(after)
+                self.check_line(after)
+            elif did == "waited":
+                self.game.send("wait 3s")  # nothing to do: let the box cloner work
+        raise RuntimeError(f"the long play did not reach {until_seconds} s / cat level {until_level}")
+
+    def absence(self, hours):
+        """Leaves for hours and comes back: the welcome-back popup shows once, the money is paid once."""
+        state = self.game.dump()
+        amount, field_profit = offline_amount(state)
+        money_before = state["counters"]["money"]
+        opened_before = self.openings.get("Offline", 0)
+        self.game.send("pause")
+        self.game.send(f"advance-clock {hours}h")
+        self.game.send("resume")
+        # Other popups due at the return (a new day, a level) go first; the bot closes them.
+        shown = None
+        for _ in range(40):
+            self.game.send("wait 1s")
+            state = self.game.dump()
+            self.note(state)
+            if "Offline" in state["popups"]["open"]:
+                shown = state
+                break
+            if state["popups"]["open"]:
+                step(self.game, state)
+        assert shown, ("no welcome-back popup after the absence", state["popups"])
+        credited = shown["counters"]["money"] - money_before
+        waited = 45  # at most the game seconds the loop above can have run
+        assert amount <= credited <= amount + field_profit * waited, ("offline pay", amount, credited)
+        self.game.send("tap-ui " + close_button("Offline"))
+        self.game.send("wait 1s")
+        closed = self.game.dump()
+        self.note(closed)
+        self.check_line(closed)
+        self.game.send("wait 3s")
+        later = self.game.dump()
+        assert later["counters"]["money"] - closed["counters"]["money"] <= field_profit * 4, \
+            "the absence was paid a second time"
+        assert self.openings.get("Offline", 0) == opened_before + 1, "the welcome-back popup showed once"
+        return amount
+
+    def restart(self, binary, data_dir):
+        """Quits the game and starts it again at the same moment, on the same saves."""
+        state = self.game.dump()
+        self.frames_before += state["frame"]
+        self.game.close()
+        self.game = Game(binary, data_dir, state["now"])
+        self.seen_open = set()
+        return self.game
+
+
+def scenario_longplay(game):
+    """Ninety minutes and more of game time: cat level 8, two absences (the second across the 08:00
+    rollover), a restart in the middle, and the popup line never stalls."""
+    play = LongPlay(game)
+    play.play(until_level=4)  # offline earnings start with the level-4 tip
+    play.play(until_seconds=25 * 60)
+    first = play.absence(3)
+    play.restart(ARGS.binary, ARGS.data_dir)
+    play.play(until_seconds=50 * 60)
+    before = play.game.dump()
+    day = before["record"]["LoginDays"] if "LoginDays" in before["record"] else None
+    # Away overnight: from the afternoon to the next morning, past 08:00.
+    second = play.absence(20)
+    after = play.game.dump()
+    if day is not None:
+        assert after["record"]["LoginDays"] == day + 1, ("the 08:00 rollover counted a new day", day)
+    assert after["record"]["Tommorow"] > before["record"]["Tommorow"], "the next rollover moved on a day"
+    state = play.play(until_seconds=90 * 60, until_level=8)
+    state = play.play(until_level=8) if best_cat(state) < 8 else state
+    state = play.play(until_seconds=90 * 60) if play.seconds(state) < 90 * 60 else state
+    assert best_cat(state) >= 8, best_cat(state)
+    play.check_unlocks(state)
+    line = state["popups"]["line"]
+    assert not line["busy"] or state["popups"]["open"], ("entries left in the line at the end", state["popups"])
+    for popup in ("NewCat", "LevelUp", "Offline"):
+        assert play.openings.get(popup, 0) > 0, (popup, play.openings)
+    print(f"longplay: {play.seconds(state) / 60:.0f} game minutes, cat level {best_cat(state)}, "
+          f"player level {state['counters']['level']}, absences paid {first} and {second}, "
+          f"popups opened {dict(sorted(play.openings.items()))}")
+
+
 class Backend:
     """The operations backend of the rewarded scenario: ads on, one invitation code with rewarded spots."""
 
@@ -368,9 +521,11 @@ class Backend:
         self.server.server_close()
 
 
-SCENARIOS = {"offline": scenario_offline, "pace": scenario_pace, "rewarded": scenario_rewarded}
+SCENARIOS = {"offline": scenario_offline, "pace": scenario_pace, "rewarded": scenario_rewarded,
+             "longplay": scenario_longplay}
 TABLES = ""
 BACKEND = None
+ARGS = None
 PLUGIN_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scripts", "rewarded-video.plugin")
 
 
@@ -388,6 +543,8 @@ def main():
         BACKEND = Backend()
         extra_args = ["--backend", BACKEND.url, "--plugin", "fake:" + PLUGIN_SCRIPT]
     data_dir = tempfile.mkdtemp(prefix="catmerge-bot-")
+    global ARGS
+    ARGS = argparse.Namespace(binary=args.binary, data_dir=data_dir)
     game = Game(args.binary, data_dir, args.clock, extra_args)
     try:
         SCENARIOS[args.scenario](game)

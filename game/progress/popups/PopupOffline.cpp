@@ -154,13 +154,14 @@ engine::Sequence PopupOffline::ShowDoubled() {
   MusicSystem::Instance()->PlaySound(SoundName::AddMoney);
   const std::int64_t from = profit;
   shownProfit_ = static_cast<float>(from);
-  engine::Tweens::To([this] { return shownProfit_; },
-                     [this](float value) {
-                       shownProfit_ = value;
-                       if (auto* text = TextProfit.Get())
-                         text->SetText(UsefullMethod::MoneyString4Digit(static_cast<std::int64_t>(value)));
-                     },
-                     static_cast<float>(2 * from), DOUBLE_COUNT_SECONDS)
+  // Owned by the popup: the count stops with it, never calling into a popup that is gone.
+  TweenValue([this] { return shownProfit_; },
+             [this](float value) {
+               shownProfit_ = value;
+               if (auto* text = TextProfit.Get())
+                 text->SetText(UsefullMethod::MoneyString4Digit(static_cast<std::int64_t>(value)));
+             },
+             static_cast<float>(2 * from), DOUBLE_COUNT_SECONDS)
       .SetEase(engine::Ease::Linear);
   if (auto* text = TextProfit.Get()) {
     co_await engine::Tweens::Scale(text->transform(), 2.0f, DOUBLE_GROW_SECONDS)
