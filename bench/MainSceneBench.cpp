@@ -3,6 +3,9 @@
 // game's own start-up from the shipped bundles (next to this program, as for the game), then filled.
 //
 // BM_MainSceneFrame: one simulated frame (update, sequences, tweens, saves), no drawing.
+// BM_MainSceneFrameShopOpen/0: the same with the cat shop open, its rows told of every coin earned;
+// /1: the shop closed again with its rows still money observers; /2: closed, no observers (the two differ
+// only by what the 36 observers cost).
 // BM_MainSceneDrawnFrame/W/H: the same frame drawn into the software target at W x H.
 // BM_MainSceneHour: 162,000 simulated frames, one hour of play at 45 frames per second.
 
@@ -36,6 +39,9 @@
 #include "game/field/platform/Platform.h"
 #include "game/field/platform/PlatformEditorHook.h"
 #include "game/field/platform/PlatformManager.h"
+#include "game/progress/ValueSystem.h"
+#include "game/progress/shop/PopupShop.h"
+#include "game/progress/shop/ShopElement.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "services/login/SceneLoader.h"
 
@@ -76,6 +82,25 @@ class FullTower {
   bool ready() const { return ready_; }
   engine::Engine& engine() { return *engine_; }
   int platforms() const { return static_cast<int>(PlatformManager::Instance()->AllPlatforms().size()); }
+
+  // Opens the cat shop and waits for its rows, which then follow the money; with closeAgain the shop is
+  // closed again, its rows kept as money observers when keepObservers, so what they cost is measured
+  // apart from the layout of an open popup. False when the shop has no rows.
+  bool OpenShop(bool closeAgain, bool keepObservers) {
+    PopupShop* shop = UIStation::Canvas<PopupShop>();
+    if (!shop) return false;
+    shop->Show();
+    for (int frame = 0; frame < 90; ++frame) engine_->RunFrame();
+    if (!shop->RowsBuilt()) return false;
+    if (closeAgain) {
+      shop->Hide();
+      if (keepObservers)
+        for (const auto& row : shop->ShopElements())
+          if (ShopElement* observer = row.Get()) observer->Show();
+      for (int frame = 0; frame < 10; ++frame) engine_->RunFrame();
+    }
+    return true;
+  }
 
   // Keeps the speed-up running however long the benchmark runs.
   void KeepSpeedUp() {
@@ -132,6 +157,20 @@ void BM_MainSceneFrame(benchmark::State& state) {
   state.counters["platforms"] = scene.platforms();
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// Argument 0: the shop open; 1: the shop closed, its rows still money observers; 2: the shop closed.
+void BM_MainSceneFrameShopOpen(benchmark::State& state) {
+  FullTower scene;
+  if (!scene.ready() || !scene.OpenShop(state.range(0) != 0, state.range(0) == 1)) {
+    state.SkipWithError("the main scene or its shop did not start");
+    return;
+  }
+  scene.KeepSpeedUp();
+  for (auto _ : state) scene.engine().RunFrame();
+  state.counters["moneyObservers"] =
+      static_cast<double>(ValueSystem::Instance()->MoneyChangeObservers().size());
+}
+BENCHMARK(BM_MainSceneFrameShopOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_MainSceneDrawnFrame(benchmark::State& state) {
   // Built anew for each benchmark and gone after it, so no other benchmark of the program draws or

@@ -110,16 +110,26 @@ void ValueSystem::RegisterMoneyChange(IMoneyChangeObserver* observer) {
 
 void ValueSystem::UnRegisterMoneyChange(IMoneyChangeObserver* observer) {
   const auto it = std::find(moneyChangeObservers.begin(), moneyChangeObservers.end(), observer);
-  if (it != moneyChangeObservers.end()) moneyChangeObservers.erase(it);
+  if (it == moneyChangeObservers.end() || !observer) return;
+  // While the list is being told, the slot is only emptied (the pass below skips it) and dropped after.
+  if (notifyingMoneyChange_ > 0) {
+    *it = nullptr;
+    observerLeftDuringNotify_ = true;
+    return;
+  }
+  moneyChangeObservers.erase(it);
 }
 
 void ValueSystem::NotifyMoneyChange() {
-  // A copy: a shop row may leave the list while it is told.
-  const auto observers = moneyChangeObservers;
-  for (IMoneyChangeObserver* observer : observers) {
-    if (std::find(moneyChangeObservers.begin(), moneyChangeObservers.end(), observer) !=
-        moneyChangeObservers.end())
-      observer->CheckCanBuy();
+  // Told on every coin earned: no copy of the list. Observers that join while it is told wait for the
+  // next change; one that leaves is skipped.
+  ++notifyingMoneyChange_;
+  const std::size_t count = moneyChangeObservers.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (IMoneyChangeObserver* observer = moneyChangeObservers[i]) observer->CheckCanBuy();
+  if (--notifyingMoneyChange_ == 0 && observerLeftDuringNotify_) {
+    observerLeftDuringNotify_ = false;
+    std::erase(moneyChangeObservers, nullptr);
   }
 }
 

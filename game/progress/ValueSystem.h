@@ -101,4 +101,6 @@ class ValueSystem : public SingletonMono<ValueSystem>, public IMoneyChangeSubjec
   engine::Event<void()> moneyOnChange;
   engine::Event<void()> gemOnChange;
   std::vector<IMoneyChangeObserver*> moneyChangeObservers;
+  int notifyingMoneyChange_ = 0;
+  bool observerLeftDuringNotify_ = false;
 };

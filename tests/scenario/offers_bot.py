@@ -31,7 +31,7 @@ CLOCK = "2026-12-23T09:00:00+08:00"
 SHOP_BUTTON = "CanvasMain/SideRight/RightMenu/RectShop"
 BALLOON = "CanvasMain/NinjaCatAnchor/Figure/Balloon"
 FIVE_FOLD = "PopupAdsFree5X"
-FREE_GEM_CLOSE = "PopupAdsFreeGem/PopupGroup/ButtonClose"
+FREE_GEM_CLOSE = "PopupAdsFreeGem//ButtonClose"
 
 
 def start(binary, save, data_dir, extra_args=()):
@@ -65,12 +65,12 @@ def scenario_gift(game):
     game.send("expect shop.open == true")
     game.send("expect shop.giftDue == true")
     gems = game.dump()["counters"]["freeGem"]
-    game.send("tap-ui PopupShop/PopupGroup/GiftBar/ButtonGift")
+    game.send("tap-ui PopupShop//ButtonGift")
     game.send("wait 1s")
     game.send("expect shop.giftDue == false")
     game.send("expect shop.giftTarget contains 2026-12-23T11:00")
     game.send("expect field.at.6_4.box == Gift")  # the one free platform of the record
-    game.send("tap-ui PopupShop/PopupGroup/ButtonClose")
+    game.send("tap-ui PopupShop//ButtonClose")
     game.send("wait 1s")
     game.send("tap-platform 6 4")
     game.send("wait 3")
@@ -88,7 +88,7 @@ def scenario_gift(game):
     print(f"gift: the box placed {gift['id']} x{gift['parameter']}; upgrade offered: {gift['upgradeShown']}")
     if not gift["upgradeShown"]:
         return
-    game.send("tap-ui PopupGift/PopupGroup/ButtonUpgrade")  # the desktop grants the video's reward at once
+    game.send("tap-ui PopupGift//ButtonUpgrade")  # the desktop grants the video's reward at once
     game.send("wait 3")
     upgraded = poll(game, lambda s: not s["gift"]["playing"], "the second stop of the reels", 10, 30)
     assert not upgraded["gift"]["upgradeShown"], "the upgrade is offered once"
@@ -124,7 +124,7 @@ def meet_five_fold_offer(game, tries=40):
 def scenario_five_fold(game):
     state = meet_five_fold_offer(game)
     assert not state["boosts"]["runProfit5X"], state["boosts"]
-    game.send(f"tap-ui {FIVE_FOLD}/PopupGroup/ButtonVideo")
+    game.send(f"tap-ui {FIVE_FOLD}//ButtonVideo")
     game.send("wait 3")
     game.send("expect boosts.runProfit5X == true")
     game.send(f"expect popups.open !contains {FIVE_FOLD}")
@@ -134,7 +134,7 @@ def scenario_five_fold(game):
 def scenario_five_fold_video(game, rewarded=True):
     state = meet_five_fold_offer(game)
     end_before = state["boosts"]["profit5XEnd"]
-    game.send(f"tap-ui {FIVE_FOLD}/PopupGroup/ButtonVideo")
+    game.send(f"tap-ui {FIVE_FOLD}//ButtonVideo")
     poll(game, lambda s: s["boosts"]["timeScale"] == 0, "the video's show (time scale 0)", 1, 60)
     closed = poll(game, lambda s: s["boosts"]["timeScale"] != 0, "the video's close", 20, 200)
     if rewarded:

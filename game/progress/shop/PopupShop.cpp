@@ -85,11 +85,16 @@ engine::Sequence PopupShop::BuildRows() {
     sprites.push_back(ResourceStation::LoadAsset<SpritePtr>(eBundle::catsprite, cats->Asset(id)));
   co_await engine::NextFrame();
   engine::Transform* content = RectTransformContent ? RectTransformContent->transform() : transform();
+  float top = LIST_PADDING;
   for (std::size_t i = 0; i < catIds_.size(); ++i) {
     ShopElement* row = UIStation::LoadElement<ShopElement>(ElementTemplate, content);
     if (!row) {
       OVLog::Error("PopupShop: the row template ShopElement builds no ShopElement; the shop has no rows");
       break;
+    }
+    if (auto* rect = row->gameObject()->GetComponent<engine::RectTransform>()) {
+      rect->SetAnchoredPosition({0, -top});
+      top += rect->sizeDelta().y + ROW_SPACING;
     }
     row->gameObject()->SetActive(true);
     row->SetData(catIds_[i], sprites[i]);
@@ -97,6 +102,7 @@ engine::Sequence PopupShop::BuildRows() {
     if (!IsOpen()) row->RemoveListener();
     ShopElements_.emplace_back(row);
   }
+  if (auto* list = RectTransformContent.Get()) list->SetSizeDelta({0, top - ROW_SPACING + LIST_PADDING});
   rowsBuilt_ = true;
 }
 

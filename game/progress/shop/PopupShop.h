@@ -32,6 +32,10 @@ class PopupShop : public GUIBase {
  public:
   static constexpr int GIFT_ADD_HOURS = 2;
   static constexpr const char* ElementTemplate = "ShopElement";
+  // The list: rows stacked from the top, this far apart and this far from the list's top and bottom.
+  // Placed once when they are built (no layout group re-lays them out every frame).
+  static constexpr float ROW_SPACING = 10;
+  static constexpr float LIST_PADDING = 6;
   // Where the shop-gift tip's finger points, from the gift button.
   static constexpr engine::Vector2 GIFT_TIP_OFFSET{1.81999f, 0.79824f};
 

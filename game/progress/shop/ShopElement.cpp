@@ -13,6 +13,7 @@
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/log/OVLog.h"
@@ -126,8 +127,19 @@ void ShopElement::CheckHave() {
   auto* image = ImageCat.Get();
   if (!image) return;
   const bool owned = PlayerDataSystem::Instance()->IsHaveCat(id_);
-  image->SetMaterial(!owned && UISystem::HasInstance() ? UISystem::Instance()->MaterialSingleColorBlack()
-                                                       : nullptr);
+  if (owned) {
+    image->SetMaterial(nullptr);
+    return;
+  }
+  // The interface hub's silhouette material when the scene gives one, else the row's own.
+  std::shared_ptr<const engine::UI::Material> black =
+      UISystem::HasInstance() ? UISystem::Instance()->MaterialSingleColorBlack() : nullptr;
+  if (!black) {
+    if (!silhouette_)
+      silhouette_ = engine::UI::Material::CreateSingleColor("ShopSilhouette", engine::Color::Black());
+    black = silhouette_;
+  }
+  image->SetMaterial(std::move(black));
 }
 
 void ShopElement::CheckUnlock() {
@@ -135,15 +147,17 @@ void ShopElement::CheckUnlock() {
   if (auto* button = ButtonBuy.Get()) button->SetInteractable(unlocked);
   Place(RectTransformButtonBuy.Get(), unlocked ? BUTTON_SHOW_POS : HIDE_POS);
   Place(RectTransformLock.Get(), unlocked ? HIDE_POS : BUTTON_SHOW_POS);
+  pressableShown_ = false;  // the button's flag was just set from the lock alone
   CheckCanBuy();
 }
 
 void ShopElement::CheckCanBuy() {
   const std::int64_t money = ValueSystem::HasInstance() ? ValueSystem::Instance()->Money() : 0;
   const bool pressable = ShopRules::Pressable(kind_, money, moneyCost);
-  // Told on every coin a cat earns while the shop is open: touch the widgets only when it changes.
-  if (pressable == pressable_ && ButtonBuy && ButtonBuy->interactable() == pressable) return;
+  // Told on every coin a cat earns while the shop is open: the widgets are touched only on a change.
+  if (pressableShown_ && pressable == pressable_) return;
   pressable_ = pressable;
+  pressableShown_ = true;
   if (auto* button = ButtonBuy.Get()) button->SetInteractable(pressable);
   if (auto* image = ImageButtonBuy.Get()) image->SetRaycastTarget(pressable);
 }

@@ -25,6 +25,7 @@ namespace engine {
 class RectTransform;
 class Sprite;
 namespace UI {
+class Material;
 class Button;
 class Image;
 class Text;
@@ -95,10 +96,12 @@ class ShopElement : public engine::Component, public IMoneyChangeObserver {
   // Pays for the row's cat; false (nothing changed) when the player cannot.
   bool Pay();
 
+  std::shared_ptr<const engine::UI::Material> silhouette_;  // for never-owned cats
   std::string id_;
   int level_ = 0;
   eShopRowKind kind_ = eShopRowKind::Locked;
   bool pressable_ = false;
+  bool pressableShown_ = false;  // the buy button shows pressable_
   bool bound_ = false;
   bool registered_ = false;
 };

@@ -207,4 +207,39 @@ TEST_F(ValueSystemTest, MoneyObserversAreToldInRegistrationOrderAndGemsTellNone)
   values->UnRegisterMoneyChange(&second);
 }
 
+// An observer that, when told, takes itself and another observer off the list (a shop row closing the
+// shop when it is told).
+class LeavingObserver : public IMoneyChangeObserver {
+ public:
+  LeavingObserver(ValueSystem* values, IMoneyChangeObserver* other) : values_(values), other_(other) {}
+  int calls = 0;
+  void CheckCanBuy() override {
+    ++calls;
+    values_->UnRegisterMoneyChange(this);
+    values_->UnRegisterMoneyChange(other_);
+  }
+
+ private:
+  ValueSystem* values_;
+  IMoneyChangeObserver* other_;
+};
+
+TEST_F(ValueSystemTest, ObserversLeavingWhileTheyAreToldAreSkippedAndDropped) {
+  CountingObserver before, after, stays;
+  LeavingObserver leaving(values, &after);
+  for (IMoneyChangeObserver* observer : std::vector<IMoneyChangeObserver*>{&before, &leaving, &after, &stays})
+    values->RegisterMoneyChange(observer);
+  values->SetMoney(5);
+  EXPECT_EQ(before.calls, 1);
+  EXPECT_EQ(leaving.calls, 1);
+  EXPECT_EQ(after.calls, 0) << "taken off before its turn";
+  EXPECT_EQ(stays.calls, 1);
+  EXPECT_EQ(values->MoneyChangeObservers(), (std::vector<IMoneyChangeObserver*>{&before, &stays}));
+  values->SetMoney(6);
+  EXPECT_EQ(leaving.calls, 1);
+  EXPECT_EQ(stays.calls, 2);
+  values->UnRegisterMoneyChange(&before);
+  values->UnRegisterMoneyChange(&stays);
+}
+
 }  // namespace

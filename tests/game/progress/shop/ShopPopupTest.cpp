@@ -12,6 +12,8 @@
 #include "content/ui/UIStation.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
 #include "framework/save/PlayerDataJson.h"
 #include "game/field/box/Box.h"
@@ -241,6 +243,9 @@ TEST_F(ShopPopupTest, RowsFollowTheMoneyOnlyWhileTheShopIsOpen) {
   EXPECT_TRUE(row->Pressable());
   EXPECT_TRUE(row->ButtonBuy->interactable());
   EXPECT_FALSE(Row(shop, "Cat1_7")->ButtonBuy->interactable());  // locked whatever the money
+  // A cat never owned shows as a black silhouette, an owned one in its colours.
+  EXPECT_EQ(Row(shop, "Cat1_12")->ImageCat->material()->color(), engine::Color::Black());
+  EXPECT_EQ(Row(shop, "Cat1_2")->ImageCat->material(), nullptr);
 
   shop->OnCloseClick();
   EXPECT_FALSE(shop->IsOpen());
