@@ -38,6 +38,7 @@
 #include "game/automation/ScreenDumpProviders.h"
 #include "game/automation/ScriptCommand.h"
 #include "game/automation/ShopDumpProviders.h"
+#include "game/daily/DailyDumpProviders.h"
 #include "game/gacha/GachaDumpProvider.h"
 
 namespace engine {
@@ -102,6 +103,7 @@ class AutomationDriver {
   ShopDumpProviders shopProviders_;
   GachaDumpProvider gachaProvider_;
   ScreenDumpProviders screenProviders_;
+  DailyDumpProviders dailyProviders_;
   ScreenshotHandler screenshot_;
   bool quitPlayed_ = false;
 };

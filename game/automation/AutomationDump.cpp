@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 const std::vector<std::string_view> kKeys = {"frame",    "now",          "scene",    "record", "popups",
                                              "loader",   "counters",     "tutorial", "field",  "cloner",
                                              "boosts",   "shop",         "offers",   "gift",   "gacha",
-                                             "handMenu", "achievements", "prefs",    "share",  "memory"};
+                                             "handMenu", "achievements", "prefs",    "share",  "memory", "daily", "wheel", "adWheel"};
 
 }  // namespace
 

@@ -34,6 +34,7 @@
 #include "game/boot/GamePopups.h"
 #include "game/boot/GameStartupSteps.h"
 #include "game/daily/gift/GiftComponents.h"
+#include "game/daily/DailyComponents.h"
 #include "game/field/CatBoxComponents.h"
 #include "game/field/Cheater.h"
 #include "game/field/GameSystem.h"
@@ -244,6 +245,7 @@ void GameScenes::RegisterComponents() {
   RegisterGachaComponents();
   InstallGachaRoutes();
   RegisterGiftComponents();
+  RegisterDailyComponents();
 }
 
 void GameScenes::Register(engine::World& world) {

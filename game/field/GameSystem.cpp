@@ -505,10 +505,13 @@ void GameSystem::MathNextDay() {
     record->SetTommorow(NextRolloverMoment(now));
     record->SetIsTodayGetDaily(false);
     record->AddLoginDays();
+    dailyPopupDismissed_ = false;
     UISystem::Instance()->NextDayTip(true);
+    DayRolledOver.Invoke();
   }
-  if (record->GetIsTodayGetDaily() || !HadTip(eFeatureTip::CatLv5) || UIStation::IsOpen(eUI::Offline)) return;
-  // Files nothing (logged) while the daily popup is not in the game.
+  if (record->GetIsTodayGetDaily() || dailyPopupDismissed_ || !HadTip(eFeatureTip::CatLv5) ||
+      UIStation::IsOpen(eUI::Offline))
+    return;
   UIStation::Instance()->AddToLine(eUI::Daily);
 }
 

@@ -69,6 +69,8 @@ class GameSystem : public SingletonMono<GameSystem>, public IUpdateMono, public 
   // The starter-pack popup is reached through this until it is in the game.
   static inline engine::Delegate<void(const std::string&)>
       NoobPackPopupTimeText;  // the open pack popup's time
+  // Raised after the 08:00 rollover has reset the day's counters, so open daily popups and wheels refresh.
+  static inline engine::Event<void()> DayRolledOver;
 
   bool Initialised() const { return initialised_; }
 
@@ -112,6 +114,9 @@ class GameSystem : public SingletonMono<GameSystem>, public IUpdateMono, public 
   void MathOfflineMoney();
   void MathOfflineBox();
   void MathNextDay();
+  // The player closed the daily popup without collecting: the rollover check does not queue it again
+  // before the next game day (the hand menu's button still opens it).
+  void DismissDailyPopup() { dailyPopupDismissed_ = true; }
 
   void Set_P2D_Raycaster_EventMask(int mask);
   void RecoverEventMask();
@@ -195,5 +200,6 @@ class GameSystem : public SingletonMono<GameSystem>, public IUpdateMono, public 
   // ran). While it is open a pause saves but keeps that leave time, so a
   // pause before the checks never wipes out the earlier absence.
   bool absenceUnpaid_ = true;
+  bool dailyPopupDismissed_ = false;
   bool registeredDpi_ = false;
 };

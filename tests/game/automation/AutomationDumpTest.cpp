@@ -34,7 +34,7 @@ TEST_F(AutomationDumpTest, HasExactlyTheKeysOfThePublicInterface) {
   const std::vector<std::string_view> expected = {"frame",    "now",          "scene",    "record", "popups",
                                                   "loader",   "counters",     "tutorial", "field",  "cloner",
                                                   "boosts",   "shop",         "offers",   "gift",   "gacha",
-                                                  "handMenu", "achievements", "prefs",    "share",  "memory"};
+                                                  "handMenu", "achievements", "prefs",    "share",  "memory", "daily", "wheel", "adWheel"};
   EXPECT_EQ(AutomationDump::Keys(), expected);
 }
 

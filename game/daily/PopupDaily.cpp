@@ -1,0 +1,179 @@
+#include "game/daily/PopupDaily.h"
+
+#include "content/resources/ResourceStation.h"
+#include "content/sound/MusicSystem.h"
+#include "content/tables/DailyTable.h"
+#include "content/ui/UIStation.h"
+#include "content/ui/UISystem.h"
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/log/OVLog.h"
+#include "framework/save/PlayerDataSystem.h"
+#include "game/daily/DailyElement.h"
+#include "game/daily/DailyRollover.h"
+#include "game/daily/DailySeams.h"
+#include "game/field/GameSystem.h"
+#include "game/progress/ValueSystem.h"
+#include "game/progress/tutorial/TutorialSystem.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsSystem.h"
+
+using Orvane::Framework::OVLog;
+
+void PopupDaily::ShowDailyDrop(const std::vector<std::any>&) { Open(); }
+
+void PopupDaily::Open() {
+  if (PopupDaily* popup = UIStation::Canvas<PopupDaily>()) popup->Show();
+}
+
+void PopupDaily::Awake() {
+  if (bound_) return;
+  bound_ = true;
+  GameSystem::DayRolledOver.Add(ENGINE_BIND(void(), this, PopupDaily, OnDayRollover));
+}
+
+void PopupDaily::OnDestroy() {
+  GameSystem::DayRolledOver.Remove(ENGINE_BIND(void(), this, PopupDaily, OnDayRollover));
+}
+
+void PopupDaily::Show() {
+  const bool wasActive = gameObject()->activeSelf();
+  GUIBase::Show();
+  UISystem* ui = UISystem::Instance();
+  ui->OverrideCanvasLevelGroup(true);
+  ui->OverrideCanvasMoneyGroup(true);
+  ui->OverrideCanvasGemGroup(true);
+  if (!wasActive) {
+    if (engine::RectTransform* group = RectTransformPopupGroup.Get()) {
+      engine::Ref<engine::RectTransform> tipAt = group;
+      UIStation::Instance()->ShowPopupScale(group->transform(), [tipAt] {
+        if (!tipAt) return;
+        TutorialSystem::Instance()->ShowTip(eFeatureTip::DailyReward,
+                                            tipAt->transform()->position() + TipOffset, nullptr, true);
+      });
+    }
+  }
+  if (!IsInit) {
+    IsInit = true;
+    const std::vector<std::string>& ids = ResourceStation::LoadJson<DailyTable>()->GetListID();
+    for (std::size_t i = 0; i < DailyElements.size(); ++i)
+      if (DailyElement* cell = DailyElements[i].Get()) cell->SetData(i < ids.size() ? ids[i] : "");
+  }
+  Refresh();
+  if (AdManager* ads = AdManager::Instance()) ads->PushFeedStack();
+}
+
+void PopupDaily::Refresh() {
+  for (const auto& ref : DailyElements)
+    if (DailyElement* cell = ref.Get()) cell->SetState();
+  if (!AnyStampRunning()) ShowButtons(PlayerDataSystem::Instance()->GetIsTodayGetDaily());
+}
+
+void PopupDaily::ShowButtons(bool collected) {
+  auto place = [](const engine::Ref<engine::RectTransform>& rect, engine::Vector2 at) {
+    if (engine::RectTransform* r = rect.Get()) r->SetAnchoredPosition(at);
+  };
+  place(RectTransformButtonGet, collected ? HIDE_POS : ButtonGetPos);
+  place(RectTransformButtonDoubleGet, collected ? HIDE_POS : ButtonDoubleGetPos);
+  place(RectTransformButtonX, collected ? ButtonXPos : HIDE_POS);
+}
+
+void PopupDaily::Update() {
+  // Crossing 08:00 with the popup open turns the day here, so the calendar never offers a stale day.
+  if (IsOpen()) DailyRollover::CheckNow();
+}
+
+void PopupDaily::OnDayRollover() {
+  if (IsOpen()) Refresh();
+}
+
+bool PopupDaily::AnyStampRunning() const {
+  for (const auto& ref : DailyElements)
+    if (const DailyElement* cell = ref.Get(); cell && cell->IsRunGet()) return true;
+  return false;
+}
+
+bool PopupDaily::PrizeScreenOpen() {
+  return UIStation::IsOpen(eUI::PopupDailyReward) || UIStation::IsOpen(eUI::GachaStart) ||
+         UIStation::IsOpen(eUI::GachaShow) || UIStation::IsOpen(eUI::GachaFinal);
+}
+
+void PopupDaily::DoGet() {
+  if (PlayerDataSystem::Instance()->GetIsTodayGetDaily() || AnyStampRunning()) return;
+  Collect(false);
+}
+
+void PopupDaily::DoDoubleGet() {
+  if (PlayerDataSystem::Instance()->GetIsTodayGetDaily() || AnyStampRunning()) return;
+  engine::Ref<PopupDaily> self = this;
+  AdsSystem::Instance()->ShowRewardVideo(engine::Delegate<void()>([self] {
+    PopupDaily* popup = self.Get();
+    if (popup && !PlayerDataSystem::Instance()->GetIsTodayGetDaily()) popup->Collect(true);
+  }));
+}
+
+void PopupDaily::Collect(bool doubled) {
+  auto hide = [](const engine::Ref<engine::RectTransform>& rect) {
+    if (engine::RectTransform* r = rect.Get()) r->SetAnchoredPosition(HIDE_POS);
+  };
+  hide(RectTransformButtonGet);
+  hide(RectTransformButtonDoubleGet);
+  for (const auto& ref : DailyElements)
+    if (DailyElement* cell = ref.Get()) cell->PlayGet();
+  PayToday(doubled);
+  TutorialSystem::Instance()->TouchTip(eFeatureTip::DailyReward);
+}
+
+void PopupDaily::PayToday(bool doubled) {
+  PlayerDataSystem* record = PlayerDataSystem::Instance();
+  if (record->GetIsTodayGetDaily()) return;
+  const DailyTable* table = ResourceStation::LoadJson<DailyTable>();
+  const std::string id = DailyCalendar::DayID(record->GetLogineDays());
+  const eDailyPrize prize = DailyCalendar::PrizeOf(table->ItemID(id));
+  if (prize == eDailyPrize::Gems) {
+    const int gems = DailyCalendar::GemsOf(table->Count(id), doubled);
+    engine::Console::Log("Get Gem " + std::to_string(gems));
+    // Every field first; the gem count's write saves the record once, with the day marked.
+    record->SetIsTodayGetDaily(true);
+    ValueSystem* values = ValueSystem::Instance();
+    values->SetFreeGem(values->FreeGem() + gems);
+    return;
+  }
+  StartSequence(DrawAfterStamp(prize, DailyCalendar::DrawsOf(doubled)));
+}
+
+engine::Sequence PopupDaily::DrawAfterStamp(eDailyPrize prize, int draws) {
+  co_await engine::WaitWhile([this] { return AnyStampRunning(); });
+  PlayerDataSystem* record = PlayerDataSystem::Instance();
+  if (record->GetIsTodayGetDaily()) co_return;
+  record->SetIsTodayGetDaily(true);
+  const int type =
+      prize == eDailyPrize::EpicMachine ? DailyCalendar::EPIC_MACHINE_TYPE : DailyCalendar::GEM_MACHINE_TYPE;
+  // The draw grants and saves with the day marked; without a draw screen the mark is saved alone.
+  if (!DailySeams::Draw(type, draws)) record->Save();
+}
+
+void PopupDaily::DoClose() {
+  if (AnyStampRunning()) return;
+  MusicSystem::Instance()->PlaySound(SoundName::ButtonNo);
+  Hide();
+}
+
+void PopupDaily::EscapeDo() { DoClose(); }
+
+void PopupDaily::Hide() {
+  GUIBase::Hide();
+  UISystem* ui = UISystem::Instance();
+  ui->OverrideCanvasLevelGroup(false);
+  ui->OverrideCanvasMoneyGroup(false);
+  ui->OverrideCanvasGemGroup(false);
+  const bool collected = PlayerDataSystem::Instance()->GetIsTodayGetDaily();
+  // Closed by the player before collecting: not offered again until the next game day.
+  if (!collected && GameSystem::HasInstance()) GameSystem::Instance()->DismissDailyPopup();
+  if (UIStation::HasInstance()) UIStation::Instance()->RemoveAction(eUI::Daily);
+  ui->ShowTipDaily(!collected);
+  if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
+  if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
+}
