@@ -68,6 +68,9 @@ void RegisterPopupDaily() {
           TemplateFields::Bind("RectTransformButtonGet", &PopupDaily::RectTransformButtonGet),
           TemplateFields::Bind("RectTransformButtonDoubleGet", &PopupDaily::RectTransformButtonDoubleGet),
           TemplateFields::Bind("RectTransformButtonX", &PopupDaily::RectTransformButtonX),
+          TemplateFields::Bind("ButtonGet", &PopupDaily::ButtonGet),
+          TemplateFields::Bind("ButtonDoubleGet", &PopupDaily::ButtonDoubleGet),
+          TemplateFields::Bind("ButtonX", &PopupDaily::ButtonX),
           TemplateFields::Bind("DailyElements", &PopupDaily::DailyElements),
       });
   engine::TemplateRegistry::Register<DailyElement>(
@@ -75,6 +78,7 @@ void RegisterPopupDaily() {
                           TemplateFields::Bind("TextDay", &DailyElement::TextDay),
                           TemplateFields::Bind("ImageGet", &DailyElement::ImageGet),
                           TemplateFields::Bind("TextCount", &DailyElement::TextCount),
+                          TemplateFields::Bind("ImageItem", &DailyElement::ImageItem),
                           TemplateFields::Bind("RectTransformImageGet", &DailyElement::RectTransformImageGet),
                           TemplateFields::Bind("RectTransformButtonX", &DailyElement::RectTransformButtonX),
                       });

@@ -24,6 +24,16 @@ void DailyElement::SetData(const std::string& id) {
                   Orvane::Framework::OVLog::Format(DailyTexts::Text("Daily_Day"), table->Day(id)));
   if (auto* count = TextCount.Get())
     count->SetText(DailyCalendar::ShowsCount(table->ItemID(id)) ? std::to_string(table->Count(id)) : "");
+  if (auto* item = ImageItem.Get()) {
+    const eDailyPrize prize = DailyCalendar::PrizeOf(table->ItemID(id));
+    const auto sprite = prize == eDailyPrize::Gems
+                            ? ResourceStation::LoadAsset<std::shared_ptr<const engine::Sprite>>(
+                                  eBundle::itemsprite, table->ItemID(id))
+                            : ResourceStation::LoadAsset<std::shared_ptr<const engine::Sprite>>(
+                                  eBundle::other, prize == eDailyPrize::EpicMachine ? "daily_machine_epic"
+                                                                                    : "daily_machine_gem");
+    if (sprite) item->SetSprite(sprite);
+  }
   ShowStamp(false);
 }
 

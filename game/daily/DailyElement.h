@@ -29,6 +29,7 @@ class DailyElement : public engine::Component {
   engine::Ref<engine::UI::Text> TextDay;
   engine::Ref<engine::UI::Image> ImageGet;
   engine::Ref<engine::UI::Text> TextCount;
+  engine::Ref<engine::UI::Image> ImageItem;  // the prize: a gem, or the machine of a machine day
   engine::Ref<engine::RectTransform> RectTransformImageGet;
   // The popup's close button, brought back once the stamp animation and the screens it opened are done.
   engine::Ref<engine::RectTransform> RectTransformButtonX;

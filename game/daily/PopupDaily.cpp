@@ -8,6 +8,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
@@ -31,6 +32,10 @@ void PopupDaily::Open() {
 void PopupDaily::Awake() {
   if (bound_) return;
   bound_ = true;
+  if (auto* button = ButtonGet.Get()) button->onClick().Add(ENGINE_BIND(void(), this, PopupDaily, DoGet));
+  if (auto* button = ButtonDoubleGet.Get())
+    button->onClick().Add(ENGINE_BIND(void(), this, PopupDaily, DoDoubleGet));
+  if (auto* button = ButtonX.Get()) button->onClick().Add(ENGINE_BIND(void(), this, PopupDaily, DoClose));
   GameSystem::DayRolledOver.Add(ENGINE_BIND(void(), this, PopupDaily, OnDayRollover));
 }
 
@@ -96,7 +101,7 @@ bool PopupDaily::AnyStampRunning() const {
 }
 
 bool PopupDaily::PrizeScreenOpen() {
-  return UIStation::IsOpen(eUI::PopupDailyReward) || UIStation::IsOpen(eUI::GachaStart) ||
+  return drawPending_ || UIStation::IsOpen(eUI::PopupDailyReward) || UIStation::IsOpen(eUI::GachaStart) ||
          UIStation::IsOpen(eUI::GachaShow) || UIStation::IsOpen(eUI::GachaFinal);
 }
 
@@ -141,11 +146,13 @@ void PopupDaily::PayToday(bool doubled) {
     values->SetFreeGem(values->FreeGem() + gems);
     return;
   }
+  drawPending_ = true;
   StartSequence(DrawAfterStamp(prize, DailyCalendar::DrawsOf(doubled)));
 }
 
 engine::Sequence PopupDaily::DrawAfterStamp(eDailyPrize prize, int draws) {
   co_await engine::WaitWhile([this] { return AnyStampRunning(); });
+  drawPending_ = false;
   PlayerDataSystem* record = PlayerDataSystem::Instance();
   if (record->GetIsTodayGetDaily()) co_return;
   record->SetIsTodayGetDaily(true);

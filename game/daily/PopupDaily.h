@@ -41,6 +41,9 @@ class PopupDaily : public GUIBase {
   engine::Ref<engine::RectTransform> RectTransformButtonGet;
   engine::Ref<engine::RectTransform> RectTransformButtonDoubleGet;
   engine::Ref<engine::RectTransform> RectTransformButtonX;
+  engine::Ref<engine::UI::Button> ButtonGet;
+  engine::Ref<engine::UI::Button> ButtonDoubleGet;
+  engine::Ref<engine::UI::Button> ButtonX;
   std::vector<engine::Ref<DailyElement>> DailyElements;
   bool IsInit = false;
 
@@ -61,7 +64,8 @@ class PopupDaily : public GUIBase {
 
   // Any cell's stamp animation is running.
   bool AnyStampRunning() const;
-  // A screen opened by a prize (the daily reward count or a gacha draw screen) is open.
+  // A screen opened by a prize (the daily reward count or a gacha draw screen) is open, or a machine
+  // day's draw is still to open one.
   static bool PrizeScreenOpen();
 
  protected:
@@ -76,4 +80,5 @@ class PopupDaily : public GUIBase {
   engine::Sequence DrawAfterStamp(eDailyPrize prize, int draws);
   void OnDayRollover();
   bool bound_ = false;
+  static inline bool drawPending_ = false;
 };

@@ -21,6 +21,7 @@
 #include "tools/art_gen/CatArt.h"
 #include "tools/art_gen/ContactSheet.h"
 #include "tools/art_gen/ContentTables.h"
+#include "tools/art_gen/DailyArt.h"
 #include "tools/art_gen/EffectArt.h"
 #include "tools/art_gen/FieldArt.h"
 #include "tools/art_gen/GachaArt.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   art::MakeShop(sink);
   art::MakeGachaScreens(sink);
   art::MakeHandMenu(sink);
+  art::MakeDaily(sink);
   art::MakeSounds(sink);
 
   if (!sheets.empty() && !art::WriteContactSheets(sink, sheets)) return 1;

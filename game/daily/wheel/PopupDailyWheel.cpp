@@ -155,7 +155,7 @@ void PopupDailyWheel::OnDayRollover() {
 }
 
 void PopupDailyWheel::DoSpin() {
-  if (!PlayerDataSystem::Instance()->CanSpine() || !AtRest()) return;
+  if (!PlayerDataSystem::Instance()->CanSpine() || !AtRest() || OfferSavedPrize()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   TutorialSystem* tutorial = TutorialSystem::Instance();
   if (!tutorial->HadTip(eFeatureTip::DailyWheel)) tutorial->TouchTip(eFeatureTip::DailyWheel);
@@ -167,7 +167,7 @@ void PopupDailyWheel::DoOnDownSpinAgain() { SetSpinAdsIcon(true); }
 
 void PopupDailyWheel::DoOnUpSpinAgain() {
   SetSpinAdsIcon(false);
-  if (PlayerDataSystem::Instance()->GetTodayUseWheelTimes() != 1 || !AtRest()) return;
+  if (PlayerDataSystem::Instance()->GetTodayUseWheelTimes() != 1 || !AtRest() || OfferSavedPrize()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_WheelSpinAgain();
   AdsSystem::Instance()->ShowRewardVideo(ENGINE_BIND(void(), this, PopupDailyWheel, AdsCallBackSpinAgain));
@@ -175,10 +175,19 @@ void PopupDailyWheel::DoOnUpSpinAgain() {
 
 void PopupDailyWheel::AdsCallBackSpinAgain() {
   // One video, one spin: a late or repeated reward finds the spin already taken.
-  if (PlayerDataSystem::Instance()->GetTodayUseWheelTimes() != 1 || !AtRest() || !IsOpen()) return;
+  if (PlayerDataSystem::Instance()->GetTodayUseWheelTimes() != 1 || !AtRest() || !IsOpen() ||
+      OfferSavedPrize())
+    return;
   MusicSystem::Instance()->PlaySound(SoundName::WheelReward);
   AnalyticsSystem::FinishAds_WheelSpinAgain();
   StartSpin();
+}
+
+bool PopupDailyWheel::OfferSavedPrize() {
+  const int saved = LuckyWheelPrizes::SectorOf(PlayerDataSystem::Instance()->GetDailyWheelSaveGift());
+  if (saved < 0) return false;
+  ShowReward(saved);
+  return true;
 }
 
 void PopupDailyWheel::StartSpin() {

@@ -54,6 +54,8 @@ class PopupDailyWheel : public WheelPopupBase {
 
  private:
   void ChooseRewardCat();
+  // A prize won and not collected is offered (true) instead of a new spin.
+  bool OfferSavedPrize();
   void RunSpinTime();
   engine::Sequence SpinTime();
   void LabelSpin();

@@ -62,8 +62,9 @@ bool PopupDailyWheelNew::IsAllGet() const {
 }
 
 std::string PopupDailyWheelNew::SpinLabel(int spinsToday, bool allWon) {
-  if (allWon) return DailyTexts::Text("AdWheel_Reset");
+  // With no spin left a reset would buy nothing: the twelfth spin ends the day whatever was won.
   if (spinsToday >= SPINS_PER_DAY) return DailyTexts::Text("AdWheel_Tomorrow");
+  if (allWon) return DailyTexts::Text("AdWheel_Reset");
   if (spinsToday > 0) return DailyTexts::Text("AdWheel_SpinAgain");
   return DailyTexts::Text("AdWheel_Spin");
 }
@@ -116,7 +117,7 @@ void PopupDailyWheelNew::DoOnDownSpin() { SetSpinAdsIcon(true); }
 
 void PopupDailyWheelNew::DoOnUpSpin() {
   SetSpinAdsIcon(false);
-  if (!PlayerDataSystem::Instance()->CanSpineNew() || !AtRest()) return;
+  if (!PlayerDataSystem::Instance()->CanSpineNew() || !AtRest() || OfferSavedPrize()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_WheelSpinAgain();
   AdsSystem::Instance()->ShowRewardVideo(ENGINE_BIND(void(), this, PopupDailyWheelNew, AdsCallBackSpin));
@@ -124,7 +125,7 @@ void PopupDailyWheelNew::DoOnUpSpin() {
 
 void PopupDailyWheelNew::AdsCallBackSpin() {
   PlayerDataSystem* record = PlayerDataSystem::Instance();
-  if (!IsOpen() || !AtRest() || !record->CanSpineNew()) return;
+  if (!IsOpen() || !AtRest() || !record->CanSpineNew() || OfferSavedPrize()) return;
   if (IsAllGet()) {
     // The video pays for clearing the marks; no spin is used.
     record->ResetRecordGetWheelRewardIndexes();
@@ -135,6 +136,15 @@ void PopupDailyWheelNew::AdsCallBackSpin() {
   MusicSystem::Instance()->PlaySound(SoundName::WheelReward);
   AnalyticsSystem::FinishAds_WheelSpinAgain();
   StartSpin();
+}
+
+bool PopupDailyWheelNew::OfferSavedPrize() {
+  PlayerDataSystem* record = PlayerDataSystem::Instance();
+  const int saved =
+      AdWheelPrizes::SectorOfGift(record->GetDailyWheelSaveGiftNew(), record->RecordGetWheelRewardIndexes());
+  if (saved < 0) return false;
+  ShowReward(saved);
+  return true;
 }
 
 void PopupDailyWheelNew::StartSpin() {

@@ -47,5 +47,7 @@ class PopupDailyWheelNew : public WheelPopupBase {
 
  private:
   void OnDayRollover();
+  // A prize won and not collected is offered (true) instead of a new spin.
+  bool OfferSavedPrize();
   bool bound_ = false;
 };
