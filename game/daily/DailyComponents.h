@@ -1,4 +1,5 @@
 #pragma once
-// Registers the template fields of the daily reward and the two wheels.
+// Registers the template fields of the daily parts that are not popups: the
+// calendar cell and the wheels' cat tail (the popups register their own).
 
 void RegisterDailyComponents();

@@ -10,8 +10,3 @@ bool DailySeams::Draw(int machineType, int draws) {
                             machineType, draws));
   return false;
 }
-
-void DailySeams::NoSpace() {
-  if (ShowNoSpace) return ShowNoSpace();
-  OVLog::Info("Daily: the no-space popup is not in the game yet");
-}

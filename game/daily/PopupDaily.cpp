@@ -3,6 +3,7 @@
 #include "content/resources/ResourceStation.h"
 #include "content/sound/MusicSystem.h"
 #include "content/tables/DailyTable.h"
+#include "content/ui/PopupRegistration.h"
 #include "content/ui/UIStation.h"
 #include "content/ui/UISystem.h"
 #include "engine/core/Console.h"
@@ -15,13 +16,28 @@
 #include "game/daily/DailyElement.h"
 #include "game/daily/DailyRollover.h"
 #include "game/daily/DailySeams.h"
+#include "game/daily/DailyTemplateFields.h"
+#include "game/daily/DailyVideo.h"
 #include "game/field/GameSystem.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/AdsSystem.h"
 
 using Orvane::Framework::OVLog;
+
+POPUP_REGISTRATION(PopupDaily, Daily) {
+  using engine::TemplateFields;
+  return {
+      TemplateFields::Bind("RectTransformPopupGroup", &PopupDaily::RectTransformPopupGroup),
+      TemplateFields::Bind("RectTransformButtonGet", &PopupDaily::RectTransformButtonGet),
+      TemplateFields::Bind("RectTransformButtonDoubleGet", &PopupDaily::RectTransformButtonDoubleGet),
+      TemplateFields::Bind("RectTransformButtonX", &PopupDaily::RectTransformButtonX),
+      TemplateFields::Bind("ButtonGet", &PopupDaily::ButtonGet),
+      TemplateFields::Bind("ButtonDoubleGet", &PopupDaily::ButtonDoubleGet),
+      TemplateFields::Bind("ButtonX", &PopupDaily::ButtonX),
+      TemplateFields::Bind("DailyElements", &PopupDaily::DailyElements),
+  };
+}
 
 void PopupDaily::ShowDailyDrop(const std::vector<std::any>&) { Open(); }
 
@@ -113,7 +129,7 @@ void PopupDaily::DoGet() {
 void PopupDaily::DoDoubleGet() {
   if (PlayerDataSystem::Instance()->GetIsTodayGetDaily() || AnyStampRunning()) return;
   engine::Ref<PopupDaily> self = this;
-  AdsSystem::Instance()->ShowRewardVideo(engine::Delegate<void()>([self] {
+  DailyVideo::Watch(engine::Delegate<void()>([self] {
     PopupDaily* popup = self.Get();
     if (popup && !PlayerDataSystem::Instance()->GetIsTodayGetDaily()) popup->Collect(true);
   }));
@@ -179,7 +195,6 @@ void PopupDaily::Hide() {
   const bool collected = PlayerDataSystem::Instance()->GetIsTodayGetDaily();
   // Closed by the player before collecting: not offered again until the next game day.
   if (!collected && GameSystem::HasInstance()) GameSystem::Instance()->DismissDailyPopup();
-  if (UIStation::HasInstance()) UIStation::Instance()->RemoveAction(eUI::Daily);
   ui->ShowTipDaily(!collected);
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
   if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();

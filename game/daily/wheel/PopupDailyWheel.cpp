@@ -1,6 +1,8 @@
 #include "game/daily/wheel/PopupDailyWheel.h"
 
 #include <algorithm>
+#include "content/ui/PopupRegistration.h"
+#include "game/daily/DailyTemplateFields.h"
 
 #include "content/localization/LocalizationFonts.h"
 #include "content/localization/LocalizationSource.h"
@@ -20,6 +22,7 @@
 #include "framework/utility/UsefullMethod.h"
 #include "game/daily/DailyRollover.h"
 #include "game/daily/DailyTexts.h"
+#include "game/daily/DailyVideo.h"
 #include "game/daily/wheel/LuckyWheelPrizes.h"
 #include "game/daily/wheel/PopupDailyWheelReward.h"
 #include "game/daily/wheel/WheelProbability.h"
@@ -27,8 +30,18 @@
 #include "game/field/GameSystem.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
+
+POPUP_REGISTRATION(PopupDailyWheel, DailyWheel) {
+  using engine::TemplateFields;
+  std::vector<engine::TemplateField> fields;
+  daily_fields::AddWheelFields<PopupDailyWheel>(fields);
+  fields.push_back(
+      TemplateFields::Bind("RectTransformButtonSpinAgain", &PopupDailyWheel::RectTransformButtonSpinAgain));
+  fields.push_back(TemplateFields::Bind("ButtonSpinAgain", &PopupDailyWheel::ButtonSpinAgain));
+  fields.push_back(TemplateFields::Bind("ImageItem4", &PopupDailyWheel::ImageItem4));
+  return fields;
+}
 
 namespace {
 
@@ -170,7 +183,7 @@ void PopupDailyWheel::DoOnUpSpinAgain() {
   if (PlayerDataSystem::Instance()->GetTodayUseWheelTimes() != 1 || !AtRest() || OfferSavedPrize()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_WheelSpinAgain();
-  AdsSystem::Instance()->ShowRewardVideo(ENGINE_BIND(void(), this, PopupDailyWheel, AdsCallBackSpinAgain));
+  DailyVideo::Watch(ENGINE_BIND(void(), this, PopupDailyWheel, AdsCallBackSpinAgain));
 }
 
 void PopupDailyWheel::AdsCallBackSpinAgain() {
@@ -218,10 +231,10 @@ void PopupDailyWheel::EscapeDo() {
 }
 
 void PopupDailyWheel::Hide() {
+  GUIBase::Hide();
   StopCat();
   RunTimeCoroutine.Cancel();
   if (PlayerDataSystem::Instance()->CanSpine()) UISystem::Instance()->ShowTipsDailyWheel(true);
-  GUIBase::Hide();
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
   if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
 }

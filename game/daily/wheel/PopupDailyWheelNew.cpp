@@ -1,6 +1,7 @@
 #include "game/daily/wheel/PopupDailyWheelNew.h"
 
 #include "content/sound/MusicSystem.h"
+#include "content/ui/PopupRegistration.h"
 #include "content/ui/UIStation.h"
 #include "engine/input/EventTriggerListener.h"
 #include "engine/ui/Button.h"
@@ -10,17 +11,31 @@
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "game/daily/DailyRollover.h"
+#include "game/daily/DailyTemplateFields.h"
 #include "game/daily/DailyTexts.h"
+#include "game/daily/DailyVideo.h"
 #include "game/daily/wheel/AdWheelPrizes.h"
 #include "game/daily/wheel/PopupDailyWheelRewardNew.h"
 #include "game/daily/wheel/WheelProbability.h"
 #include "game/daily/wheel/WheelSpinBook.h"
 #include "game/field/GameSystem.h"
 #include "services/ads/AdManager.h"
-#include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
 
 using Orvane::Framework::OVLog;
+
+POPUP_REGISTRATION(PopupDailyWheelNew, DailyWheelNew) {
+  using engine::TemplateFields;
+  std::vector<engine::TemplateField> fields;
+  daily_fields::AddWheelFields<PopupDailyWheelNew>(fields);
+  fields.push_back(
+      TemplateFields::Bind("RectTransformButtonSpinTomo", &PopupDailyWheelNew::RectTransformButtonSpinTomo));
+  fields.push_back(TemplateFields::Bind("ButtonSpinTomo", &PopupDailyWheelNew::ButtonSpinTomo));
+  fields.push_back(TemplateFields::Bind("TextInfo", &PopupDailyWheelNew::TextInfo));
+  fields.push_back(
+      daily_fields::ArrayField<PopupDailyWheelNew>("ImagesGetFlag", &PopupDailyWheelNew::ImagesGetFlag));
+  return fields;
+}
 
 namespace {
 
@@ -120,7 +135,7 @@ void PopupDailyWheelNew::DoOnUpSpin() {
   if (!PlayerDataSystem::Instance()->CanSpineNew() || !AtRest() || OfferSavedPrize()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_WheelSpinAgain();
-  AdsSystem::Instance()->ShowRewardVideo(ENGINE_BIND(void(), this, PopupDailyWheelNew, AdsCallBackSpin));
+  DailyVideo::Watch(ENGINE_BIND(void(), this, PopupDailyWheelNew, AdsCallBackSpin));
 }
 
 void PopupDailyWheelNew::AdsCallBackSpin() {
@@ -169,8 +184,8 @@ void PopupDailyWheelNew::EscapeDo() {
 }
 
 void PopupDailyWheelNew::Hide() {
-  StopCat();
   GUIBase::Hide();
+  StopCat();
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
   if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
 }

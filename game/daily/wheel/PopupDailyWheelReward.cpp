@@ -1,6 +1,8 @@
 #include "game/daily/wheel/PopupDailyWheelReward.h"
 
 #include <vector>
+#include "content/ui/PopupRegistration.h"
+#include "game/daily/DailyTemplateFields.h"
 
 #include "content/localization/LocalizationSource.h"
 #include "content/resources/ResourceStation.h"
@@ -17,16 +19,25 @@
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "framework/utility/UsefullMethod.h"
-#include "game/daily/DailySeams.h"
 #include "game/daily/DailyTexts.h"
 #include "game/daily/wheel/LuckyWheelPrizes.h"
 #include "game/daily/wheel/PopupDailyWheel.h"
 #include "game/field/GameSystem.h"
 #include "game/field/platform/PlatformManager.h"
 #include "game/progress/ValueSystem.h"
+#include "game/progress/offers/OfferPopups.h"
 #include "services/ads/AdManager.h"
 
 using Orvane::Framework::OVLog;
+
+POPUP_REGISTRATION(PopupDailyWheelReward, DailyWheelReward) {
+  using engine::TemplateFields;
+  std::vector<engine::TemplateField> fields;
+  daily_fields::AddRewardFields<PopupDailyWheelReward>(fields);
+  fields.push_back(TemplateFields::Bind("SpriteRewardBall", &PopupDailyWheelReward::SpriteRewardBall));
+  fields.push_back(TemplateFields::Bind("SpriteRewardGift", &PopupDailyWheelReward::SpriteRewardGift));
+  return fields;
+}
 
 void PopupDailyWheelReward::Show(int index, const std::string& rewardCatID) {
   Open(index);
@@ -111,7 +122,7 @@ void PopupDailyWheelReward::SendReward(int index) {
       PlatformManager* platforms = PlatformManager::Instance();
       const std::vector<engine::Vector2> free = platforms->EmptyLoc();
       if (free.empty()) {
-        DailySeams::NoSpace();
+        OfferPopups::ShowNoSpace();
         return;  // the prize stays saved
       }
       const engine::Vector2 at =

@@ -2,6 +2,7 @@
 
 #include "content/resources/ResourceStation.h"
 #include "content/sound/MusicSystem.h"
+#include "content/ui/PopupRegistration.h"
 #include "content/ui/UIStation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "framework/utility/UsefullMethod.h"
+#include "game/daily/DailyTemplateFields.h"
 #include "game/daily/DailyTexts.h"
 #include "game/daily/wheel/AdWheelPrizes.h"
 #include "game/daily/wheel/PopupDailyWheelNew.h"
@@ -30,6 +32,12 @@ int PopupDailyWheelRewardNew::BadgeOf(std::int64_t gems) {
     default:
       return -1;
   }
+}
+
+POPUP_REGISTRATION(PopupDailyWheelRewardNew, DailyWheelRewardNew) {
+  std::vector<engine::TemplateField> fields;
+  daily_fields::AddRewardFields<PopupDailyWheelRewardNew>(fields);
+  return fields;
 }
 
 void PopupDailyWheelRewardNew::Show(int index) {
