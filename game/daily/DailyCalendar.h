@@ -16,9 +16,6 @@ enum class eDailyPrize {
 class DailyCalendar {
  public:
   static constexpr int DAYS = 10;
-  // Machine types of the gacha entry for the two machine prizes.
-  static constexpr int GEM_MACHINE_TYPE = 1;
-  static constexpr int EPIC_MACHINE_TYPE = 2;
 
   // The table id of a calendar day: "Day4".
   static std::string DayID(int day);

@@ -1,5 +1,8 @@
 #include "game/daily/PopupDaily.h"
 
+#include <algorithm>
+#include <string>
+
 #include "content/resources/ResourceStation.h"
 #include "content/sound/MusicSystem.h"
 #include "content/tables/DailyTable.h"
@@ -15,13 +18,14 @@
 #include "framework/save/PlayerDataSystem.h"
 #include "game/daily/DailyElement.h"
 #include "game/daily/DailyRollover.h"
-#include "game/daily/DailySeams.h"
 #include "game/daily/DailyTemplateFields.h"
-#include "game/daily/DailyVideo.h"
 #include "game/field/GameSystem.h"
+#include "game/gacha/GachaSystem.h"
+#include "game/gacha/PopupGachaStart.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/AdsSystem.h"
 
 using Orvane::Framework::OVLog;
 
@@ -129,7 +133,7 @@ void PopupDaily::DoGet() {
 void PopupDaily::DoDoubleGet() {
   if (PlayerDataSystem::Instance()->GetIsTodayGetDaily() || AnyStampRunning()) return;
   engine::Ref<PopupDaily> self = this;
-  DailyVideo::Watch(engine::Delegate<void()>([self] {
+  AdsSystem::Instance()->ShowRewardVideoOrGrant(engine::Delegate<void()>([self] {
     PopupDaily* popup = self.Get();
     if (popup && !PlayerDataSystem::Instance()->GetIsTodayGetDaily()) popup->Collect(true);
   }));
@@ -143,6 +147,8 @@ void PopupDaily::Collect(bool doubled) {
   hide(RectTransformButtonDoubleGet);
   for (const auto& ref : DailyElements)
     if (DailyElement* cell = ref.Get()) cell->PlayGet();
+  // The gems, the day's mark and the tip reach the save file together.
+  PlayerDataSystem::SaveBatch batch(*PlayerDataSystem::Instance());
   PayToday(doubled);
   TutorialSystem::Instance()->TouchTip(eFeatureTip::DailyReward);
 }
@@ -171,11 +177,20 @@ engine::Sequence PopupDaily::DrawAfterStamp(eDailyPrize prize, int draws) {
   drawPending_ = false;
   PlayerDataSystem* record = PlayerDataSystem::Instance();
   if (record->GetIsTodayGetDaily()) co_return;
+  const bool epic = prize == eDailyPrize::EpicMachine;
+  std::vector<std::string> ids;
+  for (int i = 0; i < draws; ++i)
+    ids.push_back(epic ? GachaSystem::Epic_Machine_Gacha() : GachaSystem::Gem_Machine1_Gacha());
+  if (std::any_of(ids.begin(), ids.end(), [](const std::string& id) { return id.empty(); })) {
+    // Nothing to grant: the day stays uncollected rather than marked without its prize.
+    OVLog::Error("PopupDaily: the machine day's draw found no item; the prize stays to be collected");
+    co_return;
+  }
+  // The day's mark and the granted items reach the save file together.
+  PlayerDataSystem::SaveBatch batch(*record);
   record->SetIsTodayGetDaily(true);
-  const int type =
-      prize == eDailyPrize::EpicMachine ? DailyCalendar::EPIC_MACHINE_TYPE : DailyCalendar::GEM_MACHINE_TYPE;
-  // The draw grants and saves with the day marked; without a draw screen the mark is saved alone.
-  if (!DailySeams::Draw(type, draws)) record->Save();
+  PopupGachaStart::Show(epic ? eGachaMachineType::Purple : eGachaMachineType::Blue, ids);
+  record->Save();
 }
 
 void PopupDaily::DoClose() {

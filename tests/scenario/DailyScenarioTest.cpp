@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,15 @@ const std::filesystem::path kScripts = std::filesystem::path(__FILE__).parent_pa
 // The tutorial and the tips up to a level-5 cat: the daily reward and both wheels are open to the player.
 constexpr int kTipsUpToCatLv5 = 1 | 2 | 4 | 8 | 16 | 32;
 constexpr int kFinishedT1 = 6;
+
+// The sector under the pointer for a rounded final angle, by the wheels' bounds.
+int SectorOf(int c) {
+  const int bounds[] = {22, 97, 142, 217, 263, 338};
+  if (c <= bounds[0] || c > bounds[5]) return 0;
+  for (int sector = 1; sector < 6; ++sector)
+    if (c <= bounds[sector]) return sector;
+  return 0;
+}
 
 class DailyScenario : public ::testing::Test {
  protected:
@@ -86,6 +96,29 @@ TEST_F(DailyScenario, QuittingMidSpinNeitherGivesTheSpinBackNorLosesItsPrize) {
        {{"LoginDays", 1}, {"IsTodayGetDaily", true}, {"Tommorow", "2026-12-24T08:00:00+08:00"}});
   Play("2026-12-23T10:00:00+08:00", "adwheel-quit-mid-spin.script");
   Play("2026-12-23T10:05:00+08:00", "adwheel-after-quit.script");
+}
+
+TEST_F(DailyScenario, TheLuckyWheelsFreeSpinRestsOnTheSectorOfItsDrawnAngleAndPaysIt) {
+  Seed("2026-12-23T09:00:00+08:00",
+       {{"LoginDays", 1}, {"IsTodayGetDaily", true}, {"Tommorow", "2026-12-24T08:00:00+08:00"}});
+  const test::RunResult run = Launch("2026-12-23T10:00:00+08:00", "wheel-free-spin.script");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The dump taken with the prize shown: the wheel stands on its target, under the sector drawn.
+  const std::size_t at = run.output.find("{\"frame\"");
+  ASSERT_NE(at, std::string::npos) << run.output;
+  const nlohmann::json dump = nlohmann::json::parse(run.output.substr(at, run.output.find('\n', at) - at));
+  const double target = dump["wheel"]["target"], angle = dump["wheel"]["angle"];
+  // The angle's distance from the target, across the 0/360 seam.
+  const double off = std::remainder(angle - target, 360.0);
+  EXPECT_NEAR(off, 0.0, 0.5) << "angle " << angle << " target " << target;
+  EXPECT_EQ(dump["wheel"]["sector"], SectorOf(static_cast<int>(std::nearbyint(target))));
+}
+
+TEST_F(DailyScenario, QuittingTheLuckyWheelMidSpinDoesNotGiveTheSpinBack) {
+  Seed("2026-12-23T09:00:00+08:00",
+       {{"LoginDays", 1}, {"IsTodayGetDaily", true}, {"Tommorow", "2026-12-24T08:00:00+08:00"}});
+  Play("2026-12-23T10:00:00+08:00", "wheel-quit-mid-spin.script");
+  Play("2026-12-23T10:05:00+08:00", "wheel-after-quit.script");
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "framework/utility/UsefullMethod.h"
 #include "game/daily/DailyRollover.h"
 #include "game/daily/DailyTexts.h"
-#include "game/daily/DailyVideo.h"
 #include "game/daily/wheel/LuckyWheelPrizes.h"
 #include "game/daily/wheel/PopupDailyWheelReward.h"
 #include "game/daily/wheel/WheelProbability.h"
@@ -30,6 +29,7 @@
 #include "game/field/GameSystem.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
 
 POPUP_REGISTRATION(PopupDailyWheel, DailyWheel) {
@@ -183,7 +183,8 @@ void PopupDailyWheel::DoOnUpSpinAgain() {
   if (PlayerDataSystem::Instance()->GetTodayUseWheelTimes() != 1 || !AtRest() || OfferSavedPrize()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_WheelSpinAgain();
-  DailyVideo::Watch(ENGINE_BIND(void(), this, PopupDailyWheel, AdsCallBackSpinAgain));
+  AdsSystem::Instance()->ShowRewardVideoOrGrant(
+      ENGINE_BIND(void(), this, PopupDailyWheel, AdsCallBackSpinAgain));
 }
 
 void PopupDailyWheel::AdsCallBackSpinAgain() {

@@ -13,13 +13,13 @@
 #include "game/daily/DailyRollover.h"
 #include "game/daily/DailyTemplateFields.h"
 #include "game/daily/DailyTexts.h"
-#include "game/daily/DailyVideo.h"
 #include "game/daily/wheel/AdWheelPrizes.h"
 #include "game/daily/wheel/PopupDailyWheelRewardNew.h"
 #include "game/daily/wheel/WheelProbability.h"
 #include "game/daily/wheel/WheelSpinBook.h"
 #include "game/field/GameSystem.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/AdsSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
 
 using Orvane::Framework::OVLog;
@@ -135,7 +135,8 @@ void PopupDailyWheelNew::DoOnUpSpin() {
   if (!PlayerDataSystem::Instance()->CanSpineNew() || !AtRest() || OfferSavedPrize()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_WheelSpinAgain();
-  DailyVideo::Watch(ENGINE_BIND(void(), this, PopupDailyWheelNew, AdsCallBackSpin));
+  AdsSystem::Instance()->ShowRewardVideoOrGrant(
+      ENGINE_BIND(void(), this, PopupDailyWheelNew, AdsCallBackSpin));
 }
 
 void PopupDailyWheelNew::AdsCallBackSpin() {

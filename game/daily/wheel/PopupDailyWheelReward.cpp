@@ -96,6 +96,8 @@ void PopupDailyWheelReward::SendReward(int index) {
     Hide();  // already handed out (a second tap)
     return;
   }
+  // The prize and its clearing reach the save file together.
+  PlayerDataSystem::SaveBatch batch(*record);
   switch (index) {
     case 0:
     case 2:

@@ -62,7 +62,8 @@ void PopupDailyWheelRewardNew::SendReward(int index) {
   PlayerDataSystem* record = PlayerDataSystem::Instance();
   if (record->GetDailyWheelSaveGiftNew() != DailyWheelSaveGift::None && index >= 0 &&
       index < AdWheelPrizes::SECTORS) {
-    // Every field first; the gem count's write saves the record once.
+    // The gems, the won mark and the clearing reach the save file together.
+    PlayerDataSystem::SaveBatch batch(*record);
     record->AddRecordGetWheelRewardIndex(index);
     record->SetDailyWheelSaveGiftNew(DailyWheelSaveGift::None);
     ValueSystem* values = ValueSystem::Instance();
