@@ -51,6 +51,7 @@ TEST_F(MenuScenario, AnAchievementReachedIsTakenOncePaysAndKeepsItsNextRankOverA
   // Achievements and the full menu unlocked, nine boxes opened, no coins.
   EditSaves([](nlohmann::json& record) {
     record["FeatureTip"] = record["FeatureTip"].get<int>() | 16 | 32;
+    record["IsTodayGetDaily"] = true;  // the day's login reward taken: the calendar stays shut
     record["StageDatas"]["1"]["AchievementRecords"]["OpenBoxTimes"] = 9;
     record["Items"]["1"]["Count"] = 0;
   });
