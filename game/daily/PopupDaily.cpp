@@ -133,7 +133,7 @@ void PopupDaily::DoGet() {
 void PopupDaily::DoDoubleGet() {
   if (PlayerDataSystem::Instance()->GetIsTodayGetDaily() || AnyStampRunning()) return;
   engine::Ref<PopupDaily> self = this;
-  AdsSystem::Instance()->ShowRewardVideoOrGrant(engine::Delegate<void()>([self] {
+  AdsSystem::Instance()->ShowRewardVideo(engine::Delegate<void()>([self] {
     PopupDaily* popup = self.Get();
     if (popup && !PlayerDataSystem::Instance()->GetIsTodayGetDaily()) popup->Collect(true);
   }));

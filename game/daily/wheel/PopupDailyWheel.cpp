@@ -183,7 +183,7 @@ void PopupDailyWheel::DoOnUpSpinAgain() {
   if (PlayerDataSystem::Instance()->GetTodayUseWheelTimes() != 1 || !AtRest() || OfferSavedPrize()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_WheelSpinAgain();
-  AdsSystem::Instance()->ShowRewardVideoOrGrant(
+  AdsSystem::Instance()->ShowRewardVideo(
       ENGINE_BIND(void(), this, PopupDailyWheel, AdsCallBackSpinAgain));
 }
 

@@ -135,7 +135,7 @@ void PopupDailyWheelNew::DoOnUpSpin() {
   if (!PlayerDataSystem::Instance()->CanSpineNew() || !AtRest() || OfferSavedPrize()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_WheelSpinAgain();
-  AdsSystem::Instance()->ShowRewardVideoOrGrant(
+  AdsSystem::Instance()->ShowRewardVideo(
       ENGINE_BIND(void(), this, PopupDailyWheelNew, AdsCallBackSpin));
 }
 
