@@ -135,6 +135,11 @@ def step(game, state):
     """One move of the bot, chosen from the dump. Returns what it did, for the log."""
     for popup in state["popups"]["open"]:
         try:
+            if popup == "Daily" and not state["record"].get("IsTodayGetDaily", True):
+                # An uncollected calendar shows no close button: the player takes the day's reward.
+                game.send("tap-ui PopupDaily//ButtonCollect")
+                game.send("wait 2s")
+                return "collected the daily reward"
             game.send("tap-ui " + close_button(popup))
         except CommandError:
             # Its close button is still on its way in (or it closes by itself): give it time.
