@@ -32,6 +32,7 @@
   POPUP(PopupGachaShow)        \
   POPUP(PopupGachaFinal)       \
   POPUP(PopupDaily)            \
+  POPUP(PopupDailyReward)      \
   POPUP(PopupDailyWheel)       \
   POPUP(PopupDailyWheelReward) \
   POPUP(PopupDailyWheelNew)    \
