@@ -376,7 +376,8 @@ class LongPlay:
             state = self.game.dump()
             self.note(state)
             if not state.get("field") or state["loader"]["initializing"]:
-                self.game.send("wait 10")
+                self.game.send("wait 10")  # the main scene is still being built
+                self.game.send("wait 1s")  # and it swallows touches for its first second
                 continue
             if state["loader"]["overlayActive"] and not state["loader"]["userLogin"]:
                 try:
@@ -444,6 +445,7 @@ class LongPlay:
         self.game.close()
         self.game = Game(binary, data_dir, state["now"])
         self.seen_open = set()
+        covered_boxes.clear()  # a new start covers nothing the old one did
         return self.game
 
 
