@@ -59,6 +59,8 @@ class PopupGift : public GUIBase {
   int parameter = 0;
   bool IsPlaying = false;
 
+  // The base Show() stays callable beside this one.
+  using GUIBase::Show;
   void Show(eBoxType boxType, eBundle bundleName, const std::string& prizeId, AfterAdsRecall afterAdsRecall,
             int prizeParameter);
   void Hide() override;

@@ -14,6 +14,8 @@ class PopupDailyWheelReward : public WheelRewardPopupBase {
   SpritePtr SpriteRewardGift;
   std::string RewardCatID;
 
+  // The base Show() stays callable beside this one.
+  using GUIBase::Show;
   void Show(int index, const std::string& rewardCatID);
   void SetReward(int index);
   void SendReward(int index) override;

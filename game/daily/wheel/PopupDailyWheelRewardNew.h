@@ -9,6 +9,8 @@
 
 class PopupDailyWheelRewardNew : public WheelRewardPopupBase {
  public:
+  // The base Show() stays callable beside this one.
+  using GUIBase::Show;
   void Show(int index);
   void SetReward(int index);
   void SendReward(int index) override;

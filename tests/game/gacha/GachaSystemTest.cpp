@@ -82,7 +82,7 @@ TEST_F(GachaSystemTest, ATenPlusOneBatchHoldsEachOneOffItemOnceAndRepeatsOthers)
 TEST_F(GachaSystemTest, AHoarderDrawsFromTheThirdPoolAndTheBonusFromPool11) {
   OwnCats({"Cat1_1", "Cat1_2", "Cat1_3", "Cat1_5"});
   const std::int64_t hoard = GachaSystem::HoardGems;
-  for (const std::string& item : DrawMany(500, [hoard] { return GachaSystem::Gem_Machine1_Gacha(hoard); }))
+  for (const std::string& item : DrawMany(500, [&] { return GachaSystem::Gem_Machine1_Gacha(hoard); }))
     EXPECT_EQ(PoolOfItem(item), 3) << item;
   for (int batch = 0; batch < 50; ++batch) {
     const std::vector<std::string> items = GachaSystem::Gem_Machine10_AddBonus_Gacha(hoard);
@@ -91,8 +91,7 @@ TEST_F(GachaSystemTest, AHoarderDrawsFromTheThirdPoolAndTheBonusFromPool11) {
     EXPECT_EQ(items.back(), "11011") << "the bonus comes from pool 11, whatever the ten held";
   }
   std::set<int> pools;
-  for (const std::string& item :
-       DrawMany(500, [hoard] { return GachaSystem::Gem_Machine1_Gacha(hoard - 1); }))
+  for (const std::string& item : DrawMany(500, [&] { return GachaSystem::Gem_Machine1_Gacha(hoard - 1); }))
     pools.insert(PoolOfItem(item));
   EXPECT_EQ(pools, (std::set<int>{1, 2, 3})) << "one gem fewer and the machine rolls again";
 }
