@@ -17,6 +17,7 @@ Usage: offers_bot.py --binary PATH --scenario gift|5x|5x-video|5x-closed
 """
 
 import argparse
+import json
 import os
 import shutil
 import sys
@@ -34,9 +35,15 @@ FIVE_FOLD = "PopupAdsFree5X"
 FREE_GEM_CLOSE = "PopupAdsFreeGem//ButtonClose"
 
 
-def start(binary, save, data_dir, extra_args=()):
+def start(binary, save, data_dir, extra_args=(), edit=None):
+    """Starts the game on a saved record (edited first by edit(record) when given) and logs in."""
+    with open(os.path.join(SAVES, save)) as source:
+        record = json.load(source)
+    if edit:
+        edit(record)
     for slot in ("GameSave1.dat", "GameSave2.dat"):
-        shutil.copy(os.path.join(SAVES, save), os.path.join(data_dir, slot))
+        with open(os.path.join(data_dir, slot), "w") as target:
+            json.dump(record, target)
     game = Game(binary, data_dir, CLOCK, ["--save-files", *extra_args])
     for _ in range(200):
         state = game.dump()
@@ -157,21 +164,18 @@ SCENARIOS = {
 }
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--binary", required=True)
-    parser.add_argument("--scenario", choices=sorted(SCENARIOS), required=True)
-    args = parser.parse_args()
-    save, run, plugin = SCENARIOS[args.scenario]
+def play_saved(binary, name, save, run, plugin=None, edit=None):
+    """Plays run(game) on a saved record (edited by edit(record) when given); with a plug-in script of
+    scripts/, on the phone's code paths behind a backend of the bot's own. Returns the exit code."""
     backend = Backend() if plugin else None
     extra = ["--backend", backend.url, "--plugin", "fake:" + os.path.join(HERE, "scripts", plugin)] if plugin else []
-    data_dir = tempfile.mkdtemp(prefix="catmerge-offers-")
+    data_dir = tempfile.mkdtemp(prefix="catmerge-saved-")
     game = None
     try:
-        game = start(args.binary, save, data_dir, extra)
+        game = start(binary, save, data_dir, extra, edit)
         run(game)
     except Exception as failure:  # every failure ends the same way: its message, then the game's log
-        print(f"{args.scenario}: FAILED: {failure!r}", file=sys.stderr)
+        print(f"{name}: FAILED: {failure!r}", file=sys.stderr)
         if game:
             game.close()
             print("the game's last log lines:\n" + game.log_tail(), file=sys.stderr)
@@ -182,6 +186,15 @@ def main():
             backend.stop()
     game.close()
     return 0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--scenario", choices=sorted(SCENARIOS), required=True)
+    args = parser.parse_args()
+    save, run, plugin = SCENARIOS[args.scenario]
+    return play_saved(args.binary, args.scenario, save, run, plugin)
 
 
 if __name__ == "__main__":
