@@ -19,6 +19,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -303,6 +304,18 @@ void CanvasMain::ChangeToShareMode(bool share) {
   }
   canvas->SetSortingLayerName(
       std::string(share ? UsefullMethod::SORTINGLAYER_BackGround : UsefullMethod::SORTINGLAYER_MainUI));
+  // Canvases are drawn over the scene whatever their layer, so the layer alone leaves the top bar and the
+  // menus in the picture: a group of the canvas's own draws none of it (nested canvases included) while
+  // sharing, and is off otherwise.
+  if (!shareHider_) {
+    if (!share) return;
+    shareHider_ = gameObject()->AddComponent<engine::CanvasGroup>();
+  }
+  engine::CanvasGroup* hider = shareHider_.Get();
+  hider->SetAlpha(share ? 0.0f : 1.0f);
+  hider->SetBlocksRaycasts(!share);
+  hider->SetInteractable(!share);
+  hider->SetEnabled(share);
 }
 
 // ---------------------------------------------------------------- top bar

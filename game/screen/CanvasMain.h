@@ -32,6 +32,7 @@
 
 namespace engine {
 class Animator;
+class CanvasGroup;
 class GameObject;
 class ParticleSystem;
 class RectTransform;
@@ -161,6 +162,8 @@ class CanvasMain : public CanvasMainSeam {
   void DropShop(bool show);
   void Roll2X(bool show);
   void RunNinjaCatLoop(bool run);
+  // The share picture's layout (true) and back (false): the canvas goes to the "BackGround" layer and
+  // the whole main screen (top bar, menus, hand menu) leaves the picture and takes no touches.
   void ChangeToShareMode(bool share);
 
   // Hides the album and power-up markers; shows the free-gacha and new-cat markers whose stored time has
@@ -232,6 +235,8 @@ class CanvasMain : public CanvasMainSeam {
   static void SetActive(engine::Component* component, bool active);
   static bool IsActive(const engine::Component* component);
 
+  // Hides the main screen from the share picture; added at the first share.
+  engine::Ref<engine::CanvasGroup> shareHider_;
   float ui_exp = 0;
   std::int64_t ui_money = 0;
   std::int64_t ui_gem = 0;
