@@ -29,8 +29,11 @@ class UISystem : public SingletonMono<UISystem> {
   engine::Ref<engine::Canvas> CanvasMoneyGroup;
   engine::Ref<engine::Canvas> CanvasGemGroup;
   engine::Ref<engine::UI::GraphicRaycaster> GraphicRaycasterGemGroup;
-  MaterialPtr materialSingleColorGray;
-  MaterialPtr materialSingleColorBlack;
+  // The one-colour looks of things not yet reached (the album's unowned cats, power-ups not drawn).
+  MaterialPtr materialSingleColorGray =
+      engine::UI::Material::CreateSingleColor("SingleColorGray", engine::Color{0.5f, 0.5f, 0.5f, 1});
+  MaterialPtr materialSingleColorBlack =
+      engine::UI::Material::CreateSingleColor("SingleColorBlack", engine::Color::Black());
 
   void Initialize();
   void OverrideCanvasLevelGroup(bool value);

@@ -31,7 +31,7 @@
 #define EUI_LIST(X)                                                                                       \
   X(BackMask, 1, BackMask, "BackMask", EUI_NO_BACK_KEY, EUI_AD_NONE, EUI_AD_NONE)                         \
   X(LogoShare, 2, LogoShare, "LogoShare", EUI_NO_BACK_KEY, EUI_AD_NONE, EUI_AD_NONE)                      \
-  X(PlatformEditor, 3, PlatformEditor, "PlatformEditor", EUI_NO_BACK_KEY, EUI_AD_CLEAR, EUI_AD_POP)       \
+  X(PlatformEditor, 3, PlatformEditor, "PlatformEditor", 18, EUI_AD_CLEAR, EUI_AD_POP)                    \
   X(Share, 4, PopupShare, "PopupShare", 11, EUI_AD_CLEAR, EUI_AD_BANNER)                                  \
   X(Album, 5, PopupAlbum, "PopupAlbum", 17, EUI_AD_CLEAR, EUI_AD_POP)                                     \
   X(IAP, 6, PopupIAP, "PopupIAP", 5, EUI_AD_PUSH, EUI_AD_POP)                                             \
@@ -39,23 +39,23 @@
   X(Option, 8, PopupOption, "PopupOption", 7, EUI_AD_PUSH, EUI_AD_POP)                                    \
   X(Achievement, 9, PopupAchievement, "PopupAchievement", 16, EUI_AD_PUSH, EUI_AD_POP)                    \
   X(Shop, 10, PopupShop, "PopupShop", 8, EUI_AD_PUSH, EUI_AD_POP)                                         \
-  X(NewCat, 11, PopupNewCat, "PopupNewCat", 19, EUI_AD_CLEAR, EUI_AD_BANNER)                              \
-  X(Gift, 12, PopupGift, "PopupGift", 21, EUI_AD_NONE, EUI_AD_NONE)                                       \
-  X(Quit, 13, PopupQuit, "PopupQuit", 28, EUI_AD_PUSH, EUI_AD_POP)                                        \
+  X(NewCat, 11, PopupNewCat, "PopupNewCat", 20, EUI_AD_CLEAR, EUI_AD_BANNER)                              \
+  X(Gift, 12, PopupGift, "PopupGift", 22, EUI_AD_NONE, EUI_AD_NONE)                                       \
+  X(Quit, 13, PopupQuit, "PopupQuit", 29, EUI_AD_PUSH, EUI_AD_POP)                                        \
   X(NoSpace, 14, PopupNoSpace, "PopupNoSpace", 1, EUI_AD_PUSH, EUI_AD_POP)                                \
-  X(DailyWheel, 15, PopupDailyWheel, "PopupDailyWheel", 25, EUI_AD_CLEAR, EUI_AD_NONE)                    \
+  X(DailyWheel, 15, PopupDailyWheel, "PopupDailyWheel", 26, EUI_AD_CLEAR, EUI_AD_NONE)                    \
   X(Gacha, 16, PopupGacha, "PopupGacha", EUI_SWALLOWS_BACK_KEY, EUI_AD_NONE, EUI_AD_NONE)                 \
   X(GachaStart, 17, PopupGachaStart, "PopupGachaStart", EUI_SWALLOWS_BACK_KEY, EUI_AD_PUSH, EUI_AD_POP)   \
   X(GachaShow, 18, PopupGachaShow, "PopupGachaShow", EUI_SWALLOWS_BACK_KEY, EUI_AD_CLEAR, EUI_AD_POP)     \
   X(GachaFinal, 19, PopupGachaFinal, "PopupGachaFinal", EUI_SWALLOWS_BACK_KEY, EUI_AD_CLEAR, EUI_AD_POP)  \
   X(SpeedUp, 20, PopupSpeedUp, "PopupSpeedUp", EUI_NO_BACK_KEY, EUI_AD_NONE, EUI_AD_NONE)                 \
-  X(Offline, 21, PopupOffline, "PopupOffline", 18, EUI_AD_CLEAR, EUI_AD_POP)                              \
-  X(LevelUp, 22, PopupLevelUp, "PopupLevelUp", 20, EUI_AD_PUSH, EUI_AD_POP)                               \
-  X(Daily, 23, PopupDaily, "PopupDaily", 23, EUI_AD_PUSH, EUI_AD_POP)                                     \
+  X(Offline, 21, PopupOffline, "PopupOffline", 19, EUI_AD_CLEAR, EUI_AD_POP)                              \
+  X(LevelUp, 22, PopupLevelUp, "PopupLevelUp", 21, EUI_AD_PUSH, EUI_AD_POP)                               \
+  X(Daily, 23, PopupDaily, "PopupDaily", 24, EUI_AD_PUSH, EUI_AD_POP)                                     \
   X(Rate, 24, PopupRate, "PopupRate", 6, EUI_AD_NONE, EUI_AD_NONE)                                        \
   X(AdsUpgrade, 25, PopupAdsUpgrade, "PopupAdsUpgrade", EUI_NO_BACK_KEY, EUI_AD_PUSH, EUI_AD_POP)         \
-  X(DailyWheelReward, 26, PopupDailyWheelReward, "PopupDailyWheelReward", 24, EUI_AD_NONE, EUI_AD_POP)    \
-  X(PopupDailyReward, 27, PopupDailyReward, "PopupDailyReward", 22, EUI_AD_PUSH, EUI_AD_POP)              \
+  X(DailyWheelReward, 26, PopupDailyWheelReward, "PopupDailyWheelReward", 25, EUI_AD_NONE, EUI_AD_POP)    \
+  X(PopupDailyReward, 27, PopupDailyReward, "PopupDailyReward", 23, EUI_AD_PUSH, EUI_AD_POP)              \
   X(PopupAdsFreeGem, 28, PopupAdsFreeGem, "PopupAdsFreeGem", 14, EUI_AD_PUSH, EUI_AD_POP)                 \
   X(PopupAdsFree5X, 29, PopupAdsFree5X, "PopupAdsFree5X", 13, EUI_AD_PUSH, EUI_AD_POP)                    \
   X(PopupDecorationShare, 30, PopupDecorationShare, "PopupDecorationShare", 12, EUI_AD_CLEAR, EUI_AD_POP) \
@@ -64,6 +64,6 @@
   X(NoobPack, 33, PopupNoobPack, "PopupNoobPack", 15, EUI_AD_PUSH, EUI_AD_POP)                            \
   X(Tip, 34, PopupTip, "PopupTip", 3, EUI_AD_NONE, EUI_AD_NONE)                                           \
   X(PopupGetFreeGem, 35, PopupGetFreeGem, "PopupGetFreeGem", 4, EUI_AD_PUSH, EUI_AD_POP)                  \
-  X(DailyWheelRewardNew, 36, PopupDailyWheelRewardNew, "PopupDailyWheelRewardNew", 26, EUI_AD_NONE,       \
+  X(DailyWheelRewardNew, 36, PopupDailyWheelRewardNew, "PopupDailyWheelRewardNew", 27, EUI_AD_NONE,       \
     EUI_AD_POP)                                                                                           \
-  X(DailyWheelNew, 37, PopupDailyWheelNew, "PopupDailyWheelNew", 27, EUI_AD_CLEAR, EUI_AD_NONE)
+  X(DailyWheelNew, 37, PopupDailyWheelNew, "PopupDailyWheelNew", 28, EUI_AD_CLEAR, EUI_AD_NONE)

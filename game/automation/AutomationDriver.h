@@ -38,6 +38,7 @@
 #include "game/automation/ScreenDumpProviders.h"
 #include "game/automation/ScriptCommand.h"
 #include "game/automation/ShopDumpProviders.h"
+#include "game/collection/CollectionDumpProviders.h"
 #include "game/daily/DailyDumpProviders.h"
 #include "game/gacha/GachaDumpProvider.h"
 
@@ -104,6 +105,7 @@ class AutomationDriver {
   GachaDumpProvider gachaProvider_;
   ScreenDumpProviders screenProviders_;
   DailyDumpProviders dailyProviders_;
+  CollectionDumpProviders collectionProviders_;
   ScreenshotHandler screenshot_;
   bool quitPlayed_ = false;
 };

@@ -11,10 +11,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Kept in a vector so the dump shows them in this order, not sorted.
-const std::vector<std::string_view> kKeys = {"frame",    "now",          "scene",    "record", "popups",
-                                             "loader",   "counters",     "tutorial", "field",  "cloner",
-                                             "boosts",   "shop",         "offers",   "gift",   "gacha",
-                                             "handMenu", "achievements", "prefs",    "share",  "memory", "daily", "wheel", "adWheel"};
+const std::vector<std::string_view> kKeys = {
+    "frame",  "now",    "scene", "record", "popups",  "loader", "counters", "tutorial",     "field",
+    "cloner", "boosts", "shop",  "offers", "gift",    "gacha",  "handMenu", "achievements", "prefs",
+    "share",  "memory", "daily", "wheel",  "adWheel", "editor", "album"};
 
 }  // namespace
 

@@ -33,8 +33,9 @@
 #include "framework/utility/UsefullMethod.h"
 #include "game/boot/GamePopups.h"
 #include "game/boot/GameStartupSteps.h"
-#include "game/daily/gift/GiftComponents.h"
+#include "game/collection/CollectionComponents.h"
 #include "game/daily/DailyComponents.h"
+#include "game/daily/gift/GiftComponents.h"
 #include "game/field/CatBoxComponents.h"
 #include "game/field/Cheater.h"
 #include "game/field/GameSystem.h"
@@ -43,8 +44,8 @@
 #include "game/field/income/MoneyEarnGroup.h"
 #include "game/field/platform/PlatformComponents.h"
 #include "game/field/platform/PlatformManager.h"
-#include "game/progress/AchievementComponents.h"
 #include "game/gacha/GachaComponents.h"
+#include "game/progress/AchievementComponents.h"
 #include "game/progress/ProgressComponents.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/shop/ShopComponents.h"
@@ -246,6 +247,7 @@ void GameScenes::RegisterComponents() {
   InstallGachaRoutes();
   RegisterGiftComponents();
   RegisterDailyComponents();
+  RegisterCollectionComponents();
 }
 
 void GameScenes::Register(engine::World& world) {

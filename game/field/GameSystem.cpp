@@ -570,16 +570,29 @@ void GameSystem::HideBackMask(float duration) {
   backMaskFade_ = StartSequence(FadeBackMask(0, duration));
 }
 
+namespace {
+
+// The mask's fade, built outside the coroutine: GCC 12 destroys the temporaries of a co_await operand
+// (here the getter and setter) twice, which freed the mask's life token under its other references.
+engine::Tween FadeMask(engine::SpriteRenderer* mask, float alpha, float duration) {
+  engine::Ref<engine::SpriteRenderer> ref = mask;
+  return engine::Tweens::Fade([ref] { return ref ? ref->color() : engine::Color{}; },
+                              [ref](engine::Color c) {
+                                if (ref) ref->SetColor(c);
+                              },
+                              alpha, duration)
+      .SetTarget(mask);
+}
+
+}  // namespace
+
 engine::Sequence GameSystem::FadeBackMask(float alpha, float duration) {
   engine::SpriteRenderer* mask = backMask.Get();
   if (!mask) co_return;
-  engine::Ref<engine::SpriteRenderer> ref = mask;
-  co_await engine::Tweens::Fade([ref] { return ref ? ref->color() : engine::Color{}; },
-                                [ref](engine::Color c) {
-                                  if (ref) ref->SetColor(c);
-                                },
-                                alpha, duration)
-      .SetTarget(mask);
+  // A fade still running (the editor switched pages quickly) gives way to the new one.
+  engine::Tweens::Kill(mask);
+  const engine::Tween fade = FadeMask(mask, alpha, duration);
+  co_await fade;
 }
 
 void GameSystem::ChangeToShareMode(bool on) {
@@ -597,6 +610,8 @@ void GameSystem::AdjustView(float cameraSize, float width, float height) {
 void GameSystem::UpdateValue(const AdjustValue& value) { viewFit_.UpdateValue(value); }
 
 void GameSystem::SetViewBottomCover(float share) { viewFit_.SetBottomCover(share); }
+
+float GameSystem::ViewBottomCover() const { return viewFit_.BottomCover(); }
 
 // ---- Box cloner ----
 

@@ -131,6 +131,7 @@ class GameSystem : public SingletonMono<GameSystem>, public IUpdateMono, public 
   // The share of the screen's height that the banner strip under the main screen's bottom menu covers;
   // the field's view is fitted to the screen above it (DpiViewFit::SetBottomCover).
   void SetViewBottomCover(float share);
+  float ViewBottomCover() const;
 
   void SetBoxClonerActive(bool flag);
   void SetCloneBoxLayer(int layer);

@@ -5,6 +5,7 @@
 #include "content/ui/aUIAttribute.h"
 #include "framework/log/OVLog.h"
 #include "game/collection/ShareControl.h"
+#include "game/collection/editor/PlatformEditor.h"
 #include "services/analytics/AnalyticsSystem.h"
 
 using Orvane::Framework::OVLog;
@@ -20,7 +21,10 @@ void CatHandMenuRoutes::ShowPopup(eUI ui) {
   if (GUIBase* popup = UIStation::Canvas(ui)) popup->Show();
 }
 
-void CatHandMenuRoutes::ShowEditor() { LogNotInGame("PlatformEditor"); }
+void CatHandMenuRoutes::ShowEditor() {
+  if (PlatformEditor* editor = UIStation::Canvas<PlatformEditor>(); editor && !editor->IsOpen())
+    editor->Show();
+}
 
 void CatHandMenuRoutes::ShareMainScreen() {
   AnalyticsSystem::CatHandShare();

@@ -19,6 +19,7 @@
 #include "tools/art_gen/AssetSink.h"
 #include "tools/art_gen/BoxArt.h"
 #include "tools/art_gen/CatArt.h"
+#include "tools/art_gen/CollectionArt.h"
 #include "tools/art_gen/ContactSheet.h"
 #include "tools/art_gen/ContentTables.h"
 #include "tools/art_gen/DailyArt.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
   art::MakeGachaScreens(sink);
   art::MakeHandMenu(sink);
   art::MakeDaily(sink);
+  art::MakeCollection(sink);
   art::MakeSounds(sink);
 
   if (!sheets.empty() && !art::WriteContactSheets(sink, sheets)) return 1;

@@ -394,6 +394,7 @@ std::vector<PlatformManager::DumpEntry> PlatformManager::DumpEntries() const {
       entry.catState = cat->catNowState;
     }
     if (const ::Box* box = platform->Box()) entry.boxType = box->BoxType;
+    entry.selected = std::find(selecteds.begin(), selecteds.end(), platform->location) != selecteds.end();
     entries.push_back(std::move(entry));
   }
   return entries;
@@ -406,7 +407,7 @@ std::string PlatformManager::DumpJson() const {
     list[entry.location] = {
         {"plate", entry.plateID},       {"color", entry.colorCode},
         {"cat", entry.catID},           {"catState", CatNowStateName(entry.catState)},
-        {"box", ToName(entry.boxType)},
+        {"box", ToName(entry.boxType)}, {"selected", entry.selected},
     };
   }
   field["at"] = std::move(list);

@@ -131,12 +131,13 @@ class PlatformManager : public SingletonMono<PlatformManager>, public IDpiObserv
     std::string catID;                           // "" without a cat
     eCatNowState catState = eCatNowState::None;  // None without a cat
     eBoxType boxType = eBoxType::None;
+    bool selected = false;  // in the platform editor's selection
   };
   // One entry per platform in insertion order.
   std::vector<DumpEntry> DumpEntries() const;
   // Free places for a new cat or box: empty platforms above the ground row.
   int FreePlaceCount() const;
-  // {"at":{"4_2":{"plate":1,"color":"FFFFFFFF","cat":"Cat1_1","catState":"Idle","box":"None"},...},
+  // {"at":{"4_2":{"plate":1,"color":"FFFFFFFF","cat":"Cat1_1","catState":"Idle","box":"None","selected":false},...},
   //  "free":3}; enumerations by member name, "" and "None" where no cat stands.
   std::string DumpJson() const;
 

@@ -31,10 +31,10 @@ TEST_F(AutomationDumpTest, ListsTheFixedKeysInTheirOrderWhateverTheRegistrationO
 }
 
 TEST_F(AutomationDumpTest, HasExactlyTheKeysOfThePublicInterface) {
-  const std::vector<std::string_view> expected = {"frame",    "now",          "scene",    "record", "popups",
-                                                  "loader",   "counters",     "tutorial", "field",  "cloner",
-                                                  "boosts",   "shop",         "offers",   "gift",   "gacha",
-                                                  "handMenu", "achievements", "prefs",    "share",  "memory", "daily", "wheel", "adWheel"};
+  const std::vector<std::string_view> expected = {
+      "frame",  "now",    "scene", "record", "popups",  "loader", "counters", "tutorial",     "field",
+      "cloner", "boosts", "shop",  "offers", "gift",    "gacha",  "handMenu", "achievements", "prefs",
+      "share",  "memory", "daily", "wheel",  "adWheel", "editor", "album"};
   EXPECT_EQ(AutomationDump::Keys(), expected);
 }
 
