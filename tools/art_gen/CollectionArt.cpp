@@ -10,8 +10,13 @@ namespace art {
 
 namespace {
 
-// Pixel-unit pictures: the drawing frame is in pixels around the centre, y up.
-Picture Pixels(int width, int height) { return Picture::Icon(width, height, std::min(width, height) / 2.0); }
+// Pictures drawn in the units of the rect they fill (y up, origin at the centre). The large ones (panels,
+// pages, card frames) are stored at a quarter of the pixels and drawn stretched: they are soft shapes,
+// and at full size they would hold megabytes of the first minute's image memory.
+Picture Pixels(int width, int height) {
+  const int shrink = width * height > 100000 ? 4 : width * height > 12000 ? 2 : 1;
+  return Picture::Icon(width / shrink, height / shrink, std::min(width, height) / 2.0);
+}
 
 // A rounded card with a soft shadow below and an outline.
 Picture Card(int width, int height, const Rgba& fill, double radius, double outline = 5) {
