@@ -54,8 +54,11 @@ void PopupAlbum::Awake() {
       b->onClick().Add(ENGINE_BIND(void(), this, PopupAlbum, DoOpenIAP));
   if (auto* group = RectTransformPopupGroup.Get()) group->SetAnchoredPosition(HIDE_POS);
   if (DecorationMark* decoration = decorMark.Get()) decoration->Hide();
-  // The books build their pages when first shown, not when the popup is made (it may be made early).
-  if (AlbumMark* album = albumMark.Get()) album->Hide();
+  // The album's pages are built with the popup, so opening it later allocates nothing new.
+  if (AlbumMark* album = albumMark.Get()) {
+    album->Setup();
+    album->Hide();
+  }
 }
 
 void PopupAlbum::Show() {
