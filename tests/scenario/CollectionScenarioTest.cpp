@@ -49,6 +49,7 @@ class CollectionScenario : public ::testing::Test {
       in.close();
       record["TiroStep"] = kFinishedT1Step;
       record["FeatureTip"] = moment.tips;
+      record["IsTodayGetDaily"] = true;  // the day's login reward taken: the calendar stays shut
       nlohmann::json& stage = record["StageDatas"]["1"];
       stage["Level"] = 2;
       nlohmann::json& platforms = stage["PlatformSaveState"];
