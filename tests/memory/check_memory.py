@@ -71,10 +71,14 @@ def run_soak(binary, folder, hours):
             sys.exit("check_memory: '%s' answered %s" % (command, answer))
         return answer
 
-    # The first minutes as a new player plays them (the tutorial and the first merges).
+    # The first minutes as a new player plays them (the tutorial and the first merges); they end on the
+    # album, which the player closes before playing on (left open, it would take the first night's back
+    # key, and a popup first opened by a later back key would read as growth).
     for command in minute_script(None).splitlines():
         if not command.startswith(("screenshot", "quit")):
             ask(command)
+    for command in ("tap-ui PopupAlbum//ButtonClose", "wait 1s"):
+        ask(command)
     curve = []
     for hour in range(1, hours + 1):
         # An hour of play: the machine tapped now and then; every third hour the player is away for the

@@ -30,9 +30,22 @@ void PageTurnReuse::SetAngle(int i, float degrees) {
   if (engine::RectTransform* rect = kvp[static_cast<std::size_t>(i)].rect.Get()) {
     const float width = std::max(0.0f, std::cos(degrees * std::numbers::pi_v<float> / 180.0f));
     rect->transform()->SetLocalScale({width, 1, 1});
-    // A page turned edge-on is out of sight and must not take the touches meant for the page below.
-    rect->gameObject()->SetActive(degrees < kEdgeOn);
   }
+  ShowIfSeen(i);
+}
+
+void PageTurnReuse::SetCovered(int i, bool covered) {
+  if (i < 0 || i >= static_cast<int>(kvp.size())) return;
+  covered_[static_cast<std::size_t>(i)] = covered;
+  ShowIfSeen(i);
+}
+
+void PageTurnReuse::ShowIfSeen(int i) {
+  const auto at = static_cast<std::size_t>(i);
+  // A page turned edge-on is out of sight and must not take the touches meant for the page below; a
+  // page lying under the shown one is out of sight too, and drawing it would decode its pictures.
+  if (engine::RectTransform* rect = kvp[at].rect.Get())
+    rect->gameObject()->SetActive(angles_[at] < kEdgeOn && !covered_[at]);
 }
 
 void PageTurnReuse::SetTotalPages(int pages) {
@@ -43,6 +56,7 @@ void PageTurnReuse::SetTotalPages(int pages) {
 void PageTurnReuse::AddPage(engine::RectTransform* rect, Refresh refresh) {
   kvp.push_back({rect, std::move(refresh)});
   angles_.push_back(0);
+  covered_.push_back(false);
   if (rect) {
     if (engine::RectTransform* root = RectTransformRoot.Get())
       rect->transform()->SetParent(root->transform(), false);
@@ -63,6 +77,8 @@ void PageTurnReuse::EnterIdle() {
   NowPage = WrapPhysical(NowPage);
   const auto show = [this](int index, int content, float angle, bool toFront) {
     PageEntry& page = kvp[static_cast<std::size_t>(index)];
+    // The page behind the shown one stays out of sight until a drag lifts the shown page.
+    covered_[static_cast<std::size_t>(index)] = !toFront;
     SetAngle(index, angle);
     if (engine::RectTransform* rect = page.rect.Get()) {
       if (toFront)
@@ -108,6 +124,7 @@ void PageTurnReuse::DragStart(float x) {
   if (PageNowState != ePageNowState::Idle) return;
   OnDownX = x;
   PageNowState = ePageNowState::DragPage;
+  SetCovered(NextIndex(), false);
 }
 
 void PageTurnReuse::Dragging(float x) {

@@ -12,7 +12,9 @@
 // A drag in either direction turns the page fully on release (no distance
 // threshold). A page turned by an angle is drawn narrowed about its hinge
 // (its x scale is the cosine of the angle), which is how a page turned about
-// the vertical axis looks from the front.
+// the vertical axis looks from the front. The page behind the shown one is
+// not drawn while the book is at rest (it is wholly covered); a drag brings
+// it into view, so its pictures decode only when it can be seen.
 
 #include <functional>
 #include <vector>
@@ -83,9 +85,13 @@ class PageTurnReuse : public engine::Component,
   void Turn(bool forward);
   int WrapPhysical(int n) const;
   void SetAngle(int i, float degrees);
+  // Whether physical page i lies under the shown page (and so is not drawn).
+  void SetCovered(int i, bool covered);
+  void ShowIfSeen(int i);
   float PointerX(const engine::EventSystems::PointerEventData& eventData) const;
   bool TurnsLeft() const { return NextPageDirect == 0; }
 
   std::vector<float> angles_;
+  std::vector<bool> covered_;
   engine::Tween turning_;
 };

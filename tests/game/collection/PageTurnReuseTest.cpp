@@ -10,6 +10,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/collection/album/BookPageElement.h"
 #include "game/collection/album/PageTurnReuse.h"
 #include "support/HeadlessEngine.h"
@@ -131,6 +132,43 @@ TEST_F(PageTurnReuseTest, ADragBackFromTheFirstPageTurnsNothing) {
   turner->DragEnd(400);
   EXPECT_EQ(turner->PageNowState, ePageNowState::Idle);
   EXPECT_EQ(turner->currPage, 0);
+}
+
+TEST_F(PageTurnReuseTest, OnlyTheShownPageIsDrawnAtRestAndADragBringsUpTheOneBehind) {
+  auto* object = engine::GameObject::Create("Book");
+  turner = object->AddComponent<PageTurnReuse>();
+  turner->LimitTotalX = 400;
+  turner->SetTotalPages(5);
+  std::vector<engine::GameObject*> pages;
+  for (int i = 0; i < 3; ++i) {
+    auto* page = engine::GameObject::Create("Page" + std::to_string(i));
+    page->AddComponent<engine::RectTransform>()->SetSizeDelta({400, 600});
+    pages.push_back(page);
+    turner->AddPage(page->GetComponent<engine::RectTransform>(), {});
+  }
+  const auto drawn = [&] {
+    std::vector<bool> active;
+    for (const engine::GameObject* page : pages) active.push_back(page->activeSelf());
+    return active;
+  };
+  const auto only = [&](int index) {
+    std::vector<bool> active(3, false);
+    active[static_cast<std::size_t>(index)] = true;
+    return active;
+  };
+  // At rest the next page lies wholly under the shown one and the previous one is edge-on: neither is
+  // drawn (so neither decodes its pictures).
+  EXPECT_EQ(drawn(), only(turner->NowPage));
+  turner->DragStart(600);
+  turner->Dragging(500);
+  EXPECT_TRUE(pages[static_cast<std::size_t>(turner->NextIndex())]->activeSelf());
+  EXPECT_TRUE(pages[static_cast<std::size_t>(turner->NowPage)]->activeSelf());
+  turner->DragEnd(500);
+  test::RunFrames(engine, 20);
+  EXPECT_EQ(turner->currPage, 1);
+  EXPECT_EQ(drawn(), only(turner->NowPage));
+  turner->TurnToPage(-1);  // the arrows jump without a drag
+  EXPECT_EQ(drawn(), only(turner->NowPage));
 }
 
 TEST(BookPagesTest, PagesAndCellsForAnyCatCount) {
