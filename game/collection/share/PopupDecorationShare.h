@@ -46,6 +46,8 @@ class PopupDecorationShare : public GUIBase {
   engine::Ref<engine::UI::Image> ImageLogo;
   std::string ID;
 
+  // The base Show() stays callable beside this one.
+  using GUIBase::Show;
   void Show(const std::string& id);
   void Hide() override;
   void EscapeDo() override;

@@ -34,6 +34,8 @@ class PopupShare : public GUIBase {
   std::string ID;
   engine::Ref<engine::GameObject> cat;
 
+  // The base Show() stays callable beside this one.
+  using GUIBase::Show;
   void Show(const std::string& id);
   void Hide() override;
   void EscapeDo() override;
