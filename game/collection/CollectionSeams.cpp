@@ -2,10 +2,23 @@
 
 #include <utility>
 
-#include "framework/log/OVLog.h"
+#include "content/ui/UIStation.h"
 #include "game/gacha/GachaSystem.h"
+#include "game/gacha/PopupIAP.h"
 
-using Orvane::Framework::OVLog;
+namespace {
+
+void ShowGachaMenu(std::function<void()> onReturn) {
+  PopupIAP* menu = UIStation::Canvas<PopupIAP>();
+  if (!menu) return;
+  PopupIAP::BackRecall recall;
+  if (onReturn) recall = PopupIAP::BackRecall(std::move(onReturn));
+  menu->Show(std::move(recall));
+}
+
+}  // namespace
+
+CollectionSeams::MenuHook CollectionSeams::ShowIAP = ShowGachaMenu;
 
 bool CollectionSeams::NewItem(const std::string& itemId) {
   return GachaSystem::HaveNewPlateItem(itemId) || GachaSystem::HaveNewColorItem(itemId) ||
@@ -17,11 +30,7 @@ bool CollectionSeams::NewItems(const std::string& group) { return !GachaSystem::
 void CollectionSeams::ClearNew(const std::string& group) { GachaSystem::ClearNewItems(group); }
 
 void CollectionSeams::OpenIAP(std::function<void()> onReturn) {
-  if (!ShowIAP) {
-    OVLog::Info("Collection: the gacha menu is not in the game yet");
-    return;
-  }
-  ShowIAP(std::move(onReturn));
+  if (ShowIAP) ShowIAP(std::move(onReturn));
 }
 
-void CollectionSeams::Reset() { ShowIAP = nullptr; }
+void CollectionSeams::Reset() { ShowIAP = ShowGachaMenu; }

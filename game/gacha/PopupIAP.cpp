@@ -191,7 +191,6 @@ void PopupIAP::Hide() {
   gacha_screen::RaiseBars(UIStation::IsOpen(eUI::Shop));
   TutorialSystem::Instance()->SetFinger(false, {}, true);
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
-  // The album's decoration book refreshes here once the album is in the game.
 }
 
 POPUP_REGISTRATION(PopupIAP, IAP) {

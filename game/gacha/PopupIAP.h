@@ -4,9 +4,9 @@
 // draw for 60 gems and the ten-plus-one draw for 600, and two probability
 // panels that hide by themselves after WaitShowInfoTime. The draws are
 // GachaDraws'. Opened from the main screen's gacha button, the offline popup,
-// the power-up popup and a locked editor item (which passes a return action,
-// run when the menu closes). With the developer cheat on, the title gives 1800
-// bought gems.
+// the power-up popup, a locked editor item and the album's decoration book
+// (these two pass a return action, run when the menu closes). With the
+// developer cheat on, the title gives 1800 bought gems.
 
 #include <cstdint>
 

@@ -97,9 +97,19 @@ TEST_F(CollectionScenario, ALockedPlateDoesNothingBeforeTheFourthCatLevel) {
   Play("collection-locked.script");
 }
 
+TEST_F(CollectionScenario, ALockedPlateOpensTheGachaMenuFromTheFourthCatLevel) {
+  StartAt({kFinishedT1 | kCatLv2 | kCatLv3 | kCatLv4 | kCatLv5 | kEditor, {"Cat1_5"}});
+  Play("collection-locked-gacha.script");
+}
+
 TEST_F(CollectionScenario, TheAlbumTurnsThroughAllPagesAndOpensOnlyOwnedCats) {
   StartAt({kFinishedT1 | kCatLv2 | kCatLv3, {"Cat1_1", "Cat1_3"}});
   Play("collection-album.script");
+}
+
+TEST_F(CollectionScenario, TheDecorationBooksGemButtonOpensTheGachaMenu) {
+  StartAt({kFinishedT1 | kCatLv2 | kCatLv3 | kCatLv4, {"Cat1_1", "Cat1_3"}});
+  Play("collection-album-gacha.script");
 }
 
 }  // namespace
