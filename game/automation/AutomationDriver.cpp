@@ -17,7 +17,10 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/time/VirtualClock.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/automation/AutomationDump.h"
@@ -286,6 +289,32 @@ CommandOutcome AutomationDriver::Drag(const ScriptCommand& command) {
   return CommandOutcome::Success();
 }
 
+CommandOutcome AutomationDriver::CheckUnclipped(engine::GameObject& object, engine::Vector2 point,
+                                                std::string_view command) const {
+  // A mask clips what lies below it up to a canvas that sorts on its own (which starts unclipped).
+  for (engine::Transform* at = object.transform(); at; at = at->parent()) {
+    engine::GameObject* holder = at->gameObject();
+    const auto* canvas = holder->GetComponent<engine::Canvas>();
+    if (at != object.transform() && canvas && canvas->enabled() && canvas->overrideSorting()) break;
+    const auto* mask = holder->GetComponent<engine::UI::Mask>();
+    const auto* rectMask = holder->GetComponent<engine::UI::RectMask2D>();
+    auto* rect = holder->GetComponent<engine::RectTransform>();
+    if (!rect || !((mask && mask->enabled()) || (rectMask && rectMask->enabled()))) continue;
+    const engine::Rect bounds = engine::RectTransformUtility::ScreenBounds(rect);
+    const engine::Vector2 topLeft =
+        engine::EventSystems::EventSystem::WindowPointFromScreen({bounds.x, bounds.yMax()});
+    const engine::Vector2 bottomRight =
+        engine::EventSystems::EventSystem::WindowPointFromScreen({bounds.xMax(), bounds.y});
+    if (point.x < topLeft.x || point.x > bottomRight.x || point.y < topLeft.y || point.y > bottomRight.y)
+      return CommandOutcome::Failure(
+          ScriptStatus::Failed,
+          fmt::format("{}: {} is clipped away by '{}', which shows x {:.0f} to {:.0f}, y {:.0f} to {:.0f}",
+                      command, Point(point), holder->Name(), topLeft.x, bottomRight.x, topLeft.y,
+                      bottomRight.y));
+  }
+  return CommandOutcome::Success();
+}
+
 engine::Vector2 AutomationDriver::CentreOnWindow(const engine::GameObject& object) const {
   // An interface element is tapped at the centre of its rect as drawn; a world object under the main
   // camera at its screen point. Screen points have their origin at the bottom left, window pixels at the top.
@@ -373,7 +402,11 @@ CommandOutcome AutomationDriver::TapUi(const std::string& path) {
   }
   if (!target->activeInHierarchy())
     return CommandOutcome::Failure(ScriptStatus::Failed, "tap-ui: '" + path + "' is not active");
-  return Tap(CentreOnWindow(*target), "tap-ui " + path);
+  // A button scrolled out of its list's view is not drawn there: a finger on that point reaches what lies
+  // over it, so the tap is refused (with what the list shows, so a caller can scroll it into view).
+  const engine::Vector2 point = CentreOnWindow(*target);
+  if (auto clipped = CheckUnclipped(*target, point, "tap-ui " + path); !clipped.ok()) return clipped;
+  return Tap(point, "tap-ui " + path);
 }
 
 CommandOutcome AutomationDriver::DragCat(const ScriptCommand& command) {

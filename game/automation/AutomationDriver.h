@@ -92,6 +92,9 @@ class AutomationDriver {
   CommandOutcome Dump(const std::string& file);
   CommandOutcome Expect(const ScriptCommand& command);
   CommandOutcome CheckOnWindow(engine::Vector2 point, std::string_view command) const;
+  // Fails when a mask above object (a scrolling list's viewport) clips point away.
+  CommandOutcome CheckUnclipped(engine::GameObject& object, engine::Vector2 point,
+                                std::string_view command) const;
   engine::Vector2 CentreOnWindow(const engine::GameObject& object) const;
   // Sends the quit notices Engine::Run sends when its loop ends.
   void EndRun();

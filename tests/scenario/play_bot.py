@@ -229,14 +229,34 @@ def scenario_offline(game):
     print(f"offline: {credited} coins for {capped_minutes} capped minutes (expected {expected})")
 
 
-def offline_amount(state):
-    """The capped offline earnings of three hours away, from the shipped tables and the cats on the field."""
+# Items of a power-up for each of its five levels, as the record counts them (1, 3, 8, 28, 128 in all).
+POWER_UP_NEEDS = (1, 2, 5, 20, 100)
+MAX_AWAY_ITEM = "19011"
+
+
+def power_up_level(state, item_id):
+    count = state["record"]["Items"].get(item_id, {}).get("Count", 0)
+    level, reached = 0, 0
+    for need in POWER_UP_NEEDS:
+        reached += need
+        if count < reached:
+            break
+        level += 1
+    return level
+
+
+def offline_amount(state, away_minutes=None):
+    """The capped offline earnings of an absence (at least three hours unless away_minutes says), from the
+    shipped tables, the max-away power-up and the cats on the field; and the field's profit per payout."""
     with open(TABLES + "/ValueTable.json") as table:
         values = json.load(table)["Common"]
     with open(TABLES + "/CatTable.json") as table:
         cats = json.load(table)
     field_profit = sum(cats[p["cat"]]["Profit"] for p in state["field"]["at"].values() if p["cat"])
-    return values["OfflineMax"] * field_profit // 4, field_profit  # no max-away power-up yet
+    minutes = values["OfflineMax"] + 240 * power_up_level(state, MAX_AWAY_ITEM)
+    if away_minutes is not None:
+        minutes = min(minutes, away_minutes)
+    return minutes * field_profit // 4, field_profit
 
 
 def poll(game, done, what, frames_per_poll, max_polls):
@@ -393,19 +413,27 @@ class LongPlay:
                 self.check_line(state)
                 self.check_unlocks(state)
                 return state
-            did = step(self.game, state)
+            did = self.move(state)
             if did.startswith("closed"):
                 after = self.game.dump()
                 self.note(after)
                 self.check_line(after)
             elif did == "waited":
-                self.game.send("wait 3s")  # nothing to do: let the box cloner work
+                self.idle(state)
         raise RuntimeError(f"the long play did not reach {until_seconds} s / cat level {until_level}")
+
+    def move(self, state):
+        """One move of the player (a player model of its own overrides it); returns what it did."""
+        return step(self.game, state)
+
+    def idle(self, state):
+        """Nothing was to be done: let the box cloner work."""
+        self.game.send("wait 3s")
 
     def absence(self, hours):
         """Leaves for hours and comes back: the welcome-back popup shows once, the money is paid once."""
         state = self.game.dump()
-        amount, field_profit = offline_amount(state)
+        amount, field_profit = offline_amount(state, hours * 60)
         money_before = state["counters"]["money"]
         opened_before = self.openings.get("Offline", 0)
         self.game.send("pause")

@@ -1,6 +1,7 @@
 #include "game/automation/AutomationDriver.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,44 @@ TEST(AutomationDriverTest, TapUiTapsTheCentreOfAnInterfaceElementAsDrawn) {
   ASSERT_FALSE(h.probe->frames.empty());
   // Centred in the 540x960 screen, moved right 100 and up 50: window pixels count from the top.
   EXPECT_EQ(h.probe->frames[0].position, (engine::Vector2{370, 430}));
+}
+
+// A button scrolled out of its list's viewport is clipped away: the finger would reach whatever lies over
+// that point, so the tap is refused and names what the viewport shows; a canvas sorting on its own below
+// the viewport is not clipped by it.
+TEST(AutomationDriverTest, TapUiRefusesAButtonClippedAwayByAMaskAbove) {
+  Harness h;
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::RectTransform>();
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* viewport = engine::GameObject::Create("Viewport", canvas->transform());
+  viewport->AddComponent<engine::RectTransform>()->SetSizeDelta({400, 200});  // window x 70-470, y 380-580
+  viewport->AddComponent<engine::UI::RectMask2D>();
+  engine::GameObject* list = engine::GameObject::Create("List", viewport->transform());
+  list->AddComponent<engine::RectTransform>();
+  auto button = [&](const char* name, engine::Vector2 at, engine::GameObject* parent) {
+    auto* rect = engine::GameObject::Create(name, parent->transform())->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta({100, 40});
+    return rect;
+  };
+  button("Shown", {0, 50}, list);
+  button("Above", {0, 150}, list);
+  engine::GameObject* own = engine::GameObject::Create("Own", list->transform());
+  own->AddComponent<engine::RectTransform>();
+  own->AddComponent<engine::Canvas>()->SetOverrideSorting(true);
+  button("Sorted", {0, 150}, own);
+
+  ASSERT_TRUE(h.Play("tap-ui Canvas//Shown").ok());
+  EXPECT_EQ(h.probe->frames.back().position, (engine::Vector2{270, 430}));
+  const CommandOutcome above = h.Play("tap-ui Canvas//Above");
+  EXPECT_EQ(above.status, ScriptStatus::Failed);
+  EXPECT_EQ(above.message,
+            "tap-ui Canvas//Above: (270, 330) is clipped away by 'Viewport', which shows x 70 to 470, y 380 "
+            "to 580");
+  const auto frames = h.engine.FramesRun();
+  EXPECT_TRUE(h.Play("tap-ui Canvas//Sorted").ok());
+  EXPECT_GT(h.engine.FramesRun(), frames);
 }
 
 TEST(AutomationDriverTest, TapUiRefusesPathsThatMatchNothingOrAreInactive) {
