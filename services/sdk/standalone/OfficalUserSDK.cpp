@@ -5,6 +5,7 @@
 #include "framework/device/Device.h"
 #include "framework/log/OVLog.h"
 #include "services/sdk/AnySDKMono.h"
+#include "services/sdk/standalone/LegalPages.h"
 
 namespace Orvane::Framework::SDK {
 
@@ -14,6 +15,10 @@ AnySDKMono* Receiver(const char* answer) {
   AnySDKMono* mono = AnySDKMono::Instance();
   if (!mono) OVLog::WarnFormat("OfficalUserSDK: no AnySDKMono receiver in the scene; {0} dropped", answer);
   return mono;
+}
+
+void OpenPage(LegalPages::Page page) {
+  if (const auto address = LegalPages::Address(page)) Device::Device::Instance()->OpenURL(*address);
 }
 }  // namespace
 
@@ -39,8 +44,8 @@ void OfficalUserSDK::Logout() {
     mono->onLogoutResult(SuccessAnswer("offical Logout Success"));
 }
 
-void OfficalUserSDK::ShowAgreementWithLicence() { Device::Device::Instance()->OpenURL(USER_AGREEMENT_URL); }
+void OfficalUserSDK::ShowAgreementWithLicence() { OpenPage(LegalPages::Page::UserAgreement); }
 
-void OfficalUserSDK::ShowAgreementWithPrivacy() { Device::Device::Instance()->OpenURL(PRIVACY_POLICY_URL); }
+void OfficalUserSDK::ShowAgreementWithPrivacy() { OpenPage(LegalPages::Page::PrivacyPolicy); }
 
 }  // namespace Orvane::Framework::SDK

@@ -2,8 +2,8 @@
 // The desktop's account services: every login succeeds at once. Login and
 // LoginWithoutRealnameAuth hand a success answer straight to the receiver's
 // onLoginResult, inside the call, as the plug-in would later; Logout does the
-// same with onLogoutResult. The session and user ids are "1"; saving ids and
-// the agreement pages do nothing. IsLogin is true between a login and a logout.
+// same with onLogoutResult. The session and user ids are "1"; saving ids does
+// nothing; the agreement pages open in the browser. IsLogin is true between a login and a logout.
 
 #include <string>
 
@@ -22,11 +22,10 @@ class OfficalUserSDK : public Interface::IUserSDK {
   std::string GetUid() override { return "1"; }
   void SaveUid(const std::string& /*uid*/) override {}
   std::string GetChannelLoginParams() override { return ""; }
-  // The desktop shows the two legal pages in the system's browser.
+  // The desktop shows the two legal pages in the system's browser, at the addresses of the build's
+  // setting (LegalPages).
   void ShowAgreementWithLicence() override;
   void ShowAgreementWithPrivacy() override;
-  static constexpr const char* USER_AGREEMENT_URL = "https://www.orvane.com/catmerge/user-agreement.html";
-  static constexpr const char* PRIVACY_POLICY_URL = "https://www.orvane.com/catmerge/privacy-policy.html";
 
   // The answer text: {"code":0,"sdkCode":0,"sdkMsg":message}.
   static std::string SuccessAnswer(const std::string& message);
