@@ -25,6 +25,7 @@
 #include "game/field/platform/Platform.h"
 #include "game/field/platform/PlatformManager.h"
 #include "game/progress/ValueSystem.h"
+#include "game/progress/popups/PopupNewCat.h"
 #include "game/progress/popups/PopupOffline.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "game/screen/PopupQuit.h"
@@ -220,6 +221,33 @@ TEST_F(GameSystemTest, AnAmountEarnedBehindAnOpenPopupIsPaidOnceAndShownOnceWhen
   Game()->ClosePopupCheck();
   EXPECT_EQ(QueuedOffline(), -1) << "shown once";
   EXPECT_EQ(Money() - before, 570);
+}
+
+// The new-cat popup closes before it looks for earnings kept behind it, so an amount kept while it was
+// open opens the welcome-back popup as soon as the player closes it (it stayed kept for good when the
+// check still counted the new-cat popup as open).
+TEST_F(GameSystemTest, ClosingTheNewCatPopupOpensTheWelcomeBackForAnAmountKeptBehindIt) {
+  TutorialSystem::Instance()->TouchTip(eFeatureTip::CatLv4);
+  ClearField();
+  PlaceCats({"Cat1_3", "Cat1_3"});  // 38 a minute
+  UIStation::Instance()->AddToLine<PopupNewCat>(std::string("Cat1_3"));
+  test::RunFrames(engine, 60);
+  PopupNewCat* newCat = UIStation::Canvas<PopupNewCat>();
+  ASSERT_TRUE(UIStation::IsOpen(eUI::NewCat));
+  AwayFor(60);
+  const std::int64_t before = Money();
+  Game()->MathOfflineMoney();
+  ASSERT_EQ(PlayerPrefsSystem::SaveOffline(), 570) << "kept behind the new-cat popup";
+  EXPECT_FALSE(UIStation::IsOpen(eUI::Offline));
+
+  ASSERT_NE(newCat->checkButton.Get(), nullptr);
+  newCat->checkButton->Press();
+  test::RunFrames(engine, 2);
+  EXPECT_FALSE(UIStation::IsOpen(eUI::NewCat));
+  EXPECT_TRUE(UIStation::IsOpen(eUI::Offline));
+  EXPECT_EQ(UIStation::Canvas<PopupOffline>()->profit, 570);
+  EXPECT_EQ(PlayerPrefsSystem::SaveOffline(), 0);
+  EXPECT_EQ(Money() - before, 570) << "paid once";
 }
 
 // The double button's video, once it reports its reward, pays the offline amount a second time; the shown
