@@ -6,7 +6,6 @@
 #include "game/progress/AchievementElement.h"
 #include "game/progress/PopupAchievement.h"
 #include "game/progress/tutorial/TutorialSystem.h"
-#include "services/ads/AdManager.h"
 
 void AchieveMode::Show() {
   if (auto* group = popup_.RectTransformPopupGroup.Get()) {
@@ -14,11 +13,9 @@ void AchieveMode::Show() {
     UIStation::Instance()->ShowPopupScale(group->transform(),
                                           engine::Delegate<void()>([self] { self->Opened(); }, "Opened"));
   }
-  if (AdManager* ads = AdManager::Instance()) ads->PushFeedStack();
 }
 
 void AchieveMode::Hide() {
-  if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
 }
 

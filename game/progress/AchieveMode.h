@@ -1,10 +1,10 @@
 #pragma once
 // How the achievements popup opens and closes. Both modes pop the popup in
-// with the station's scale animation and push the feed-advertisement stack;
-// the tip mode (before the player has ever taken an achievement reward)
-// then arms the first row, so that pressing its get button marks the
-// achievement tip as had, once. Hiding pops the stack and runs the game's
-// close-popup check.
+// with the station's scale animation (the popup kit does the feed
+// advertisement of the opening and the closing); the tip mode (before the
+// player has ever taken an achievement reward) then arms the first row, so
+// that pressing its get button marks the achievement tip as had, once.
+// Hiding runs the game's close-popup check.
 
 class PopupAchievement;
 

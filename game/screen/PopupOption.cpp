@@ -17,7 +17,6 @@
 #include "framework/prefs/PrefsDefine.h"
 #include "framework/utility/UsefullMethod.h"
 #include "game/field/GameSystem.h"
-#include "services/ads/AdManager.h"
 #include "services/backend/BackendJson.h"
 #include "services/backend/OperationsBackend.h"
 #include "services/sdk/AnySDK.h"
@@ -58,13 +57,11 @@ void PopupOption::Show() {
   if (auto* group = RectTransformPopupGroup.Get()) UIStation::Instance()->ShowPopupScale(group->transform());
   RefreshSwitches();
   CheckInvitationCode();
-  if (AdManager* ads = AdManager::Instance()) ads->PushFeedStack();
 }
 
 void PopupOption::Hide() {
   GUIBase::Hide();
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
-  if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
 }
 
 void PopupOption::EscapeDo() { OnClose(); }

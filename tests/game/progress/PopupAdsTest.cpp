@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "content/ui/UIStation.h"
+#include "game/progress/PopupAchievement.h"
 #include "game/progress/popups/PopupLevelUp.h"
 #include "game/progress/popups/PopupOffline.h"
 #include "game/progress/popups/PopupPowerUpInfo.h"
+#include "game/screen/PopupOption.h"
 #include "services/ads/AdManager.h"
 #include "tests/game/progress/ProgressTestSupport.h"
 
@@ -21,7 +23,9 @@ namespace {
 class PopupAdsTest : public progresstest::ProgressTest {
  protected:
   PopupAdsTest() {
-    for (const char* name : {"PopupLevelUp", "PopupOffline", "PopupPowerUpInfo"}) FilePopupTemplate(name);
+    for (const char* name :
+         {"PopupLevelUp", "PopupOffline", "PopupPowerUpInfo", "PopupOption", "PopupAchievement"})
+      FilePopupTemplate(name);
     ads_ = AdManager::CreateInstance();
   }
   ~PopupAdsTest() override { engine::GameObject::Destroy(ads_->gameObject()); }
@@ -58,6 +62,20 @@ TEST_F(PopupAdsTest, EachPopupDoesItsRowsAdvertisementsOncePerOpening) {
          return popup;
        },
        1},
+      {"the options popup pushes and pops once",
+       [] {
+         PopupOption* popup = UIStation::Canvas<PopupOption>();
+         popup->Show();
+         return popup;
+       },
+       2},
+      {"the achievements popup pushes and pops once",
+       [] {
+         PopupAchievement* popup = UIStation::Canvas<PopupAchievement>();
+         popup->Show();
+         return popup;
+       },
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
