@@ -129,6 +129,9 @@ def best_cat(state):
 
 # Boxes a tap did not open (something on the screen covers them), so the bot stops trying them.
 covered_boxes = set()
+# Every such tap that opened nothing else either (no popup came instead): a player would see the box
+# ignore the finger. The long play allows none.
+missed_taps = []
 
 
 def step(game, state):
@@ -152,9 +155,12 @@ def step(game, state):
         if place["box"] != "None" and location not in covered_boxes:
             game.send("tap-platform " + location.replace("_", " "))
             game.send("wait 1s")
-            if game.dump()["field"]["at"][location]["box"] != "None":
+            after = game.dump()
+            if after["field"]["at"][location]["box"] != "None":
                 covered_boxes.add(location)
                 print(f"the box at {location} did not open on a tap", file=sys.stderr)
+                if not after["popups"]["open"]:
+                    missed_taps.append((location, after["frame"], after["field"]["at"][location]))
             return "opened the box at " + location
     by_kind = {}
     for location, place in field.items():
@@ -499,6 +505,7 @@ def scenario_longplay(game):
     state = play.play(until_seconds=90 * 60) if play.seconds(state) < 90 * 60 else state
     assert best_cat(state) >= 8, best_cat(state)
     play.check_unlocks(state)
+    assert not missed_taps, ("boxes that ignored a tap", missed_taps)
     line = state["popups"]["line"]
     assert not line["busy"] or state["popups"]["open"], ("entries left in the line at the end", state["popups"])
     for popup in ("NewCat", "LevelUp", "Offline"):
