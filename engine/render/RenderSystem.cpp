@@ -75,14 +75,20 @@ std::vector<Renderer*> RenderSystem::SortedRenderers() {
   return sorted;
 }
 
-void RenderSystem::DrawCamera(RenderTarget& target, Camera& camera, const std::vector<Renderer*>& sorted) {
-  if (camera.clearFlags() == CameraClearFlags::SolidColor) target.Clear(camera.backgroundColor());
+void RenderSystem::DrawCamera(RenderTarget& target, Camera& camera, const std::vector<Renderer*>& sorted,
+                              bool overInterface) {
+  if (!overInterface && camera.clearFlags() == CameraClearFlags::SolidColor)
+    target.Clear(camera.backgroundColor());
   const RenderContext context{target, camera};
+  // While it draws, the camera measures itself by this target (a screenshot may be larger than the screen).
+  camera.drawWidth_ = target.width();
+  camera.drawHeight_ = target.height();
   for (Renderer* r : sorted) {
-    if (!camera.Sees(r->gameObject()->layer())) continue;
+    if (r->drawsOverInterface() != overInterface || !camera.Sees(r->gameObject()->layer())) continue;
     ++lastRendered_;
     ExceptionReport::Guard([&] { r->Render(context); }, r->gameObject()->Name(), r->TypeName(), "Render");
   }
+  camera.drawWidth_ = camera.drawHeight_ = 0;
 }
 
 void RenderSystem::Render(RenderTarget& target) {
@@ -99,22 +105,17 @@ void RenderSystem::Render(RenderTarget& target) {
     if (!reportedNoCamera_) Console::LogWarning("No camera is drawing the world");
     reportedNoCamera_ = true;
     target.Clear(Color::Black());
-  } else {
-    const std::vector<Renderer*> sorted = SortedRenderers();
-    for (Camera* camera : cameras) {
-      // While it draws, the camera measures itself by this target (a screenshot may be larger than the
-      // screen).
-      camera->drawWidth_ = target.width();
-      camera->drawHeight_ = target.height();
-      DrawCamera(target, *camera, sorted);
-      camera->drawWidth_ = camera->drawHeight_ = 0;
-    }
   }
+  const std::vector<Renderer*> sorted = cameras.empty() ? std::vector<Renderer*>{} : SortedRenderers();
+  for (Camera* camera : cameras) DrawCamera(target, *camera, sorted, false);
 
   // A pass may remove itself or others while drawing.
   const auto passes = passes_;
   for (const Pass& p : passes)
     ExceptionReport::Guard([&] { p.pass(target); }, "", "RenderSystem", "OverlayPass");
+
+  if (std::any_of(sorted.begin(), sorted.end(), [](const Renderer* r) { return r->drawsOverInterface(); }))
+    for (Camera* camera : cameras) DrawCamera(target, *camera, sorted, true);
 
   target.EndFrame();
 }

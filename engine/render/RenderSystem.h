@@ -2,7 +2,8 @@
 // Draws the world into a render target: every enabled camera in depth order
 // clears (or not) and draws the enabled renderers it sees, back to front,
 // then the overlay passes (interface canvases, effects) draw on top in their
-// order. Renderers are sorted by sorting layer, then order, then the moment
+// order, and last the cameras draw the few renderers that go over the
+// interface. Renderers are sorted by sorting layer, then order, then the moment
 // they were enabled; sorting groups take part in that order as one unit
 // whose members are sorted among themselves the same way.
 //
@@ -55,7 +56,9 @@ class RenderSystem {
     DrawPass pass;
     int order;
   };
-  void DrawCamera(RenderTarget& target, Camera& camera, const std::vector<Renderer*>& sorted);
+  // The camera's renderers of one kind: under the interface (the camera clears first) or over it.
+  void DrawCamera(RenderTarget& target, Camera& camera, const std::vector<Renderer*>& sorted,
+                  bool overInterface);
 
   SortingLayers layers_;
   std::vector<Pass> passes_;

@@ -30,6 +30,10 @@ class Renderer : public Component {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   // When it was last enabled; of two renderers that sort alike, the earlier one is drawn first.
   std::uint64_t submissionStamp() const { return stamp_; }
+  // Drawn after the interface (the overlay passes) by the same cameras, in the same order among its
+  // kind: for a world piece that points at the interface, such as a tutorial's finger over a popup.
+  bool drawsOverInterface() const { return overInterface_; }
+  void SetDrawsOverInterface(bool over) { overInterface_ = over; }
 
   // Draws itself as the context's camera sees it.
   virtual void Render(const RenderContext& context) = 0;
@@ -42,6 +46,7 @@ class Renderer : public Component {
   std::string sortingLayerName_{"Default"};
   int sortingOrder_ = 0;
   std::uint64_t stamp_ = 0;
+  bool overInterface_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
 #include "framework/log/OVLog.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "framework/utility/UsefullMethod.h"
@@ -140,6 +141,16 @@ bool TutorialSystem::FingerVisible() const {
   return finger && finger->activeSelf();
 }
 
+namespace {
+
+void DrawOverInterface(engine::Transform* part) {
+  if (auto* renderer = part->gameObject()->GetComponent<engine::Renderer>())
+    renderer->SetDrawsOverInterface(true);
+  for (engine::Transform* child : part->children()) DrawOverInterface(child);
+}
+
+}  // namespace
+
 engine::GameObject* TutorialSystem::EnsureFinger() {
   if (engine::GameObject* finger = Finger_.Get()) return finger;
   if (!engine::World::HasCurrent()) return nullptr;
@@ -149,6 +160,8 @@ engine::GameObject* TutorialSystem::EnsureFinger() {
         "TutorialSystem: the finger \"FingerClick\" of the bundle other is missing, no finger is shown");
     return nullptr;
   }
+  // It points at what to touch, field or interface: it is drawn over the popups.
+  DrawOverInterface(finger->transform());
   // Made hidden: it appears only when a show lands.
   finger->SetActive(false);
   Finger_ = finger;

@@ -70,6 +70,21 @@ TEST_F(RenderSystemTest, OverlayPassesDrawAfterTheWorldInTheirOrder) {
   EXPECT_EQ(Draw()->GetPixel(46, 96), kGreen);
 }
 
+TEST_F(RenderSystemTest, ARendererOverTheInterfaceDrawsAfterThePassesAndOthersStayBelow) {
+  // Two unit squares side by side, both under a pass that covers the middle of the picture.
+  auto* under = AddSprite("Under", SpriteOf(rendertest::SolidImage(10, 10, kRed)), {-0.5f, 0, 0});
+  auto* over = AddSprite("Over", SpriteOf(rendertest::SolidImage(10, 10, kGreen)), {0.5f, 0, 0});
+  over->SetDrawsOverInterface(true);
+  render.AddOverlayPass(engine::RenderSystem::DrawPass([](engine::RenderTarget& t) {
+    t.FillRect({0, 60, 100, 80}, {0, 0, 1, 1});
+  }));
+  const auto image = Draw();
+  EXPECT_EQ(image->GetPixel(45, 100), kBlue) << "an ordinary renderer stays under the interface";
+  EXPECT_EQ(image->GetPixel(55, 100), kGreen) << "the flagged one is drawn over it";
+  under->SetDrawsOverInterface(true);
+  EXPECT_EQ(Draw()->GetPixel(45, 100), kRed);
+}
+
 TEST_F(RenderSystemTest, PassesOfEqualOrderKeepTheOrderTheyWereAdded) {
   render.AddOverlayPass(engine::RenderSystem::DrawPass([](engine::RenderTarget& t) {
     t.FillRect({0, 0, 10, 10}, {1, 0, 0, 1});
