@@ -21,7 +21,8 @@ const std::filesystem::path kScripts = std::filesystem::path(__FILE__).parent_pa
 constexpr const char* kClock = "2026-12-23T09:00:00+08:00";
 
 // Feature tip bits of the record.
-constexpr int kFinishedT1 = 1, kCatLv2 = 4, kCatLv3 = 8, kCatLv4 = 16, kCatLv5 = 32, kEditor = 256;
+constexpr int kFinishedT1 = 1, kClickBoxCloner = 2, kCatLv2 = 4, kCatLv3 = 8, kCatLv4 = 16, kCatLv5 = 32,
+              kEditor = 256;
 constexpr int kFinishedT1Step = 6;
 
 struct Moment {
@@ -48,7 +49,8 @@ class CollectionScenario : public ::testing::Test {
       nlohmann::json record = nlohmann::json::parse(in);
       in.close();
       record["TiroStep"] = kFinishedT1Step;
-      record["FeatureTip"] = moment.tips;
+      // The box machine's tip comes in the first minute: its finger is long gone by these moments.
+      record["FeatureTip"] = moment.tips | kClickBoxCloner;
       record["IsTodayGetDaily"] = true;  // the day's login reward taken: the calendar stays shut
       nlohmann::json& stage = record["StageDatas"]["1"];
       stage["Level"] = 2;
