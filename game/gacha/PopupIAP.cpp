@@ -24,6 +24,7 @@
 #include "game/gacha/GachaSystem.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/popups/PopupPlacing.h"
+#include "game/progress/tutorial/FingerTarget.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 
 using Orvane::Framework::OVLog;
@@ -75,7 +76,9 @@ void PopupIAP::Show(BackRecall recall) {
 
 void PopupIAP::OfferTip() {
   if (!ButtonFree) return;
-  const engine::Vector3 at = ButtonFree->transform()->position() + TipOffset;
+  // The button is on the interface, the finger in the field's world.
+  const engine::Vector3 at = FingerAtInterface(
+      ButtonFree->gameObject()->GetComponent<engine::RectTransform>(), {TipOffset.x, TipOffset.y});
   engine::Ref<PopupIAP> self(this);
   TutorialSystem::Instance()->ShowTip(
       eFeatureTip::Gacha, at,

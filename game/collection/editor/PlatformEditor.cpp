@@ -7,10 +7,8 @@
 #include "content/resources/ResourceStation.h"
 #include "content/screen/DpiRatioSystem.h"
 #include "content/ui/PopupRegistration.h"
-#include "engine/render/Camera.h"
 #include "engine/template/TemplateFields.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "framework/prefs/PlayerPrefsSystem.h"
 #include "framework/save/PlayerDataSystem.h"
 #include "framework/save/eFeatureTip.h"
@@ -22,6 +20,7 @@
 #include "game/field/GameSystem.h"
 #include "game/field/platform/PlatformEditorHook.h"
 #include "game/field/platform/PlatformManager.h"
+#include "game/progress/tutorial/FingerTarget.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "services/analytics/AnalyticsSystem.h"
 
@@ -210,18 +209,10 @@ void PlatformEditor::Attach() {
 void PlatformEditor::SetSquareBtnTutorial() {
   PagePlate* plate = pagePlate.Get();
   EditorButton* square = plate ? plate->ButtonOf(PagePlate::plates[1].item) : nullptr;
-  engine::Vector3 position{};
-  if (square) {
-    if (auto* rect = square->gameObject()->GetComponent<engine::RectTransform>()) {
-      const engine::Vector2 screen = engine::RectTransformUtility::ScreenBounds(rect).center();
-      if (engine::Camera* camera = GameSystem::HasInstance() ? GameSystem::Instance()->MainCamera() : nullptr)
-        position = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-    }
-  }
-  position.x += SQUARE_FINGER_OFFSET.x;
-  position.y += SQUARE_FINGER_OFFSET.y;
-  position.z = 0;
-  TutorialSystem::Instance()->ShowTutorial(eTutorialStep::e_2_ClickSquare, true, position);
+  engine::RectTransform* rect =
+      square ? square->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+  TutorialSystem::Instance()->ShowTutorial(eTutorialStep::e_2_ClickSquare, true,
+                                           FingerAtInterface(rect, SQUARE_FINGER_OFFSET));
 }
 
 std::string PlatformEditor::DumpJson() const {
