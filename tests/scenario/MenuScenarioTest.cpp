@@ -1,5 +1,6 @@
 // Plays the main screen's menus from scripts: the cat hand menu at the third cat level, its stay timer
-// and a share from it; the options' music switch; an achievement reached, taken and kept over a restart.
+// and a share from it, and past the fifth level the screens of its other buttons; the options' music
+// switch; an achievement reached, taken and kept over a restart.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,13 @@ class MenuScenario : public ::testing::Test {
                        const std::string& clock = kClock) const {
     return test::RunGame(std::string("--headless --clock ") + clock + " --data-dir " + data.path().string() +
                          " " + options + " --script " + (kScripts / script).string());
+  }
+
+  // Both save slots (files) from a saved record of tests/scenario/saves.
+  void StartFrom(const char* save) const {
+    for (const char* slot : {"GameSave1.dat", "GameSave2.dat"})
+      std::filesystem::copy_file(kScripts.parent_path() / "saves" / save, data.path() / slot,
+                                 std::filesystem::copy_options::overwrite_existing);
   }
 
   // Edits both save slots (files) the way a longer play would have left them.
@@ -60,6 +68,12 @@ TEST_F(MenuScenario, AnAchievementReachedIsTakenOncePaysAndKeepsItsNextRankOverA
   const test::RunResult next =
       Play("achievement-after-restart.script", "--save-files", "2026-12-23T09:10:00+08:00");
   EXPECT_EQ(next.exitCode, 0) << next.output;
+}
+
+TEST_F(MenuScenario, PastTheFifthLevelTheWheelTheDailyRewardAndTheEditorOpenFromTheHandMenu) {
+  StartFrom("shop-best-cat-10.json");
+  const test::RunResult run = Play("hand-menu-routes.script", "--save-files");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST_F(MenuScenario, TheMusicSwitchTappedTwiceLeavesThePreferenceAsItWas) {
