@@ -52,6 +52,10 @@ RenderTarget::~RenderTarget() {
   textures_.reset();
   if (surface_) SDL_FreeSurface(AsSurface(surface_));
   if (renderer_) SDL_RenderSetClipRect(AsRenderer(renderer_), nullptr);
+  if (rendererSurface_) {
+    SDL_DestroyRenderer(AsRenderer(renderer_));
+    SDL_FreeSurface(AsSurface(rendererSurface_));
+  }
   life_.reset();
 }
 
@@ -74,6 +78,22 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(int width, int heigh
     return nullptr;
   }
   return std::unique_ptr<RenderTarget>(new RenderTarget(nullptr, surface));
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::CreateOnPlatformSoftwareRenderer(int width, int height) {
+  SDL_Surface* surface = width > 0 && height > 0
+                             ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                             : nullptr;
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    Console::LogError("Cannot make a software renderer of " + std::to_string(width) + "x" +
+                      std::to_string(height) + ": " + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  auto target = std::unique_ptr<RenderTarget>(new RenderTarget(renderer, nullptr));
+  target->rendererSurface_ = surface;
+  return target;
 }
 
 int RenderTarget::width() const {
@@ -166,6 +186,7 @@ void RenderTarget::DrawTexture(const Texture& texture, const TextureDraw& draw) 
 
 void RenderTarget::Flush() {
   if (raster_) raster_->Flush();
+  if (renderer_) SDL_RenderFlush(AsRenderer(renderer_));
 }
 
 void RenderTarget::PushClipRect(const RectInt& rect) {

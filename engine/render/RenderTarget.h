@@ -49,6 +49,9 @@ class RenderTarget {
   static std::unique_ptr<RenderTarget> ForRenderer(void* nativeRenderer);
   // An offscreen target of the given size; nullptr with a console line when it cannot be made.
   static std::unique_ptr<RenderTarget> CreateOffscreen(int width, int height);
+  // An offscreen picture drawn by the platform's own software renderer (owned by the target), drawn to
+  // through the same renderer calls as the window: what our rasteriser is measured and checked against.
+  static std::unique_ptr<RenderTarget> CreateOnPlatformSoftwareRenderer(int width, int height);
 
   ~RenderTarget();
   RenderTarget(const RenderTarget&) = delete;
@@ -82,8 +85,8 @@ class RenderTarget {
   // Also writes what is still queued (see Flush).
   void EndFrame();
   // An offscreen target queues its drawing and writes it in bands of rows that stay in the processor's
-  // cache; this writes what is queued now. Reading the pixels, ending the frame and letting go of a
-  // texture do it themselves.
+  // cache, a renderer may queue it too; this writes what is queued now. Reading the pixels, ending the
+  // frame and letting go of a texture do it themselves.
   void Flush();
   // Full draws begun so far.
   std::uint64_t frame() const { return frame_; }
@@ -100,7 +103,10 @@ class RenderTarget {
   void ApplyClip();
 
   void* renderer_;  // the window's; null for offscreen targets
-  void* surface_;   // the offscreen picture (premultiplied ARGB), owned; null for the window
+  // The software renderer and its picture when the target made them itself (see
+  // CreateOnPlatformSoftwareRenderer).
+  void* rendererSurface_ = nullptr;
+  void* surface_;  // the offscreen picture (premultiplied ARGB), owned; null for the window
   std::unique_ptr<SoftwareRasterizer> raster_;  // offscreen only
   std::vector<RectInt> clips_;
   std::unique_ptr<TextureCache> textures_;
