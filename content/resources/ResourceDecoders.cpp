@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "content/resources/eBundle.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/render/Image.h"
 
@@ -24,8 +25,16 @@ std::any DecodeSprite(const Asset& asset) {
   return sprite;
 }
 
+// Music tracks play one at a time and last a minute or more: they stream from their bytes instead of being
+// decoded whole (a mono 22 kHz track takes four times its file once spread to the mixer's stereo 44.1 kHz).
+bool IsMusic(const Asset& asset) {
+  return asset.BundleName() == ToName(eBundle::bgm_stage1) ||
+         asset.BundleName() == ToName(eBundle::bgm_stage2);
+}
+
 std::any DecodeClip(const Asset& asset) {
-  AudioClipPtr clip = engine::AudioClip::FromBytes(asset.Name(), asset.Data());
+  AudioClipPtr clip = IsMusic(asset) ? engine::AudioClip::Streamed(asset.Name(), asset.Bytes())
+                                     : engine::AudioClip::FromBytes(asset.Name(), asset.Data());
   if (!clip) return {};
   return clip;
 }

@@ -9,13 +9,40 @@
 
 namespace engine {
 
-AudioClip::AudioClip(Private, std::string name, float length, void* chunk, std::uint64_t session)
-    : name_(std::move(name)), length_(length), chunk_(chunk), session_(session) {
-  if (chunk_) decodedBytes_ += static_cast<Mix_Chunk*>(chunk_)->alen;
+namespace {
+// Opening the stream once rejects what the mixer could not play; it reads little more than the header.
+bool MixerCanStream(const std::string& bytes, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) {
+    error = SDL_GetError();
+    return false;
+  }
+  Mix_Music* music = Mix_LoadMUS_RW(rw, 1);
+  if (!music) {
+    error = Mix_GetError();
+    return false;
+  }
+  Mix_FreeMusic(music);
+  return true;
+}
+}  // namespace
+
+AudioClip::AudioClip(Private, std::string name, float length, void* chunk, std::uint64_t session,
+                     std::shared_ptr<const std::string> encoded)
+    : name_(std::move(name)),
+      length_(length),
+      chunk_(chunk),
+      session_(session),
+      encoded_(std::move(encoded)) {
+  heldBytes_ += OwnBytes();
+}
+
+std::size_t AudioClip::OwnBytes() const {
+  return (chunk_ ? static_cast<Mix_Chunk*>(chunk_)->alen : 0) + (encoded_ ? encoded_->size() : 0);
 }
 
 AudioClip::~AudioClip() {
-  if (chunk_) decodedBytes_ -= static_cast<Mix_Chunk*>(chunk_)->alen;
+  heldBytes_ -= OwnBytes();
   // Freeing stops any channel still playing the samples, so no channel reads freed memory.
   if (chunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
 }
@@ -40,6 +67,20 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::span<cons
     error = SDL_GetError();
   }
   Console::LogError("Cannot decode the audio clip '" + name + "': " + error);
+  return nullptr;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Streamed(std::string name, std::shared_ptr<const std::string> bytes) {
+  AudioSystem& system = AudioSystem::Instance();
+  system.EnsureOpen();
+  if (!bytes) bytes = std::make_shared<const std::string>();
+  std::string error;
+  // The length comes from the bytes with or without a device, so the tracked play state is the same.
+  const auto length = ClipLengthReader::Length(std::as_bytes(std::span(bytes->data(), bytes->size())), error);
+  if (length && (!system.HasDevice() || MixerCanStream(*bytes, error)))
+    return std::make_shared<AudioClip>(Private{}, std::move(name), *length, nullptr, system.Session(),
+                                       std::move(bytes));
+  Console::LogError("Cannot stream the audio clip '" + name + "': " + error);
   return nullptr;
 }
 

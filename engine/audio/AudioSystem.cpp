@@ -89,6 +89,7 @@ bool AudioSystem::OpenDevice(const std::string& driver, const AudioSettings& set
 void AudioSystem::Close() {
   if (!open_) return;
   if (hasDevice_) {
+    StopStream();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -102,11 +103,41 @@ void AudioSystem::Close() {
 }
 
 bool AudioSystem::Owns(const Voice& voice) const {
-  return hasDevice_ && voice.session == session_ && voice.channel >= 0 &&
-         static_cast<std::size_t>(voice.channel) < busy_.size() && busy_[voice.channel];
+  if (!hasDevice_ || voice.session != session_) return false;
+  if (voice.stream != 0) return stream_ && voice.stream == streamPlay_;
+  return voice.channel >= 0 && static_cast<std::size_t>(voice.channel) < busy_.size() && busy_[voice.channel];
+}
+
+// A streamed clip belongs to no session (its bytes are not the mixer's), so it plays in any.
+AudioSystem::Voice AudioSystem::StartStream(const AudioClip& clip, bool loop, float gain) {
+  if (!hasDevice_) return {};
+  StopStream();
+  const std::string& bytes = *clip.Encoded();
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+  if (!music) return {};
+  Mix_VolumeMusic(ToMixVolume(gain));
+  if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
+    Mix_FreeMusic(music);
+    return {};
+  }
+  stream_ = music;
+  streamBytes_ = clip.Encoded();
+  streamingClip_ = clip.name();
+  return {-1, session_, ++streamPlay_};
+}
+
+void AudioSystem::StopStream() {
+  if (!stream_) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(static_cast<Mix_Music*>(stream_));
+  stream_ = nullptr;
+  streamBytes_.reset();
+  streamingClip_.clear();
 }
 
 AudioSystem::Voice AudioSystem::StartVoice(const AudioClip& clip, bool loop, float gain) {
+  if (clip.IsStreamed()) return StartStream(clip, loop, gain);
   auto* chunk = static_cast<Mix_Chunk*>(clip.Native());
   if (!hasDevice_ || !chunk || clip.Session() != session_) return {};
   const auto free = std::find(busy_.begin(), busy_.end(), false);
@@ -119,19 +150,29 @@ AudioSystem::Voice AudioSystem::StartVoice(const AudioClip& clip, bool loop, flo
 }
 
 void AudioSystem::SetGain(const Voice& voice, float gain) {
-  if (Owns(voice)) Mix_Volume(voice.channel, ToMixVolume(gain));
+  if (!Owns(voice)) return;
+  if (voice.stream != 0) {
+    Mix_VolumeMusic(ToMixVolume(gain));
+  } else {
+    Mix_Volume(voice.channel, ToMixVolume(gain));
+  }
 }
 
 void AudioSystem::Expire(const Voice& voice, double seconds) {
-  // The mixer reads 0 as "never", so the shortest wait is one millisecond.
-  if (Owns(voice))
+  // The music stream has no timed stop: its source stops it in the frame its tracked round ends. For a
+  // channel, the mixer reads 0 as "never", so the shortest wait is one millisecond.
+  if (Owns(voice) && voice.stream == 0)
     Mix_ExpireChannel(voice.channel, std::max(1, static_cast<int>(std::lround(seconds * 1000))));
 }
 
 void AudioSystem::StopVoice(Voice& voice) {
   if (Owns(voice)) {
-    Mix_HaltChannel(voice.channel);
-    busy_[voice.channel] = false;
+    if (voice.stream != 0) {
+      StopStream();
+    } else {
+      Mix_HaltChannel(voice.channel);
+      busy_[voice.channel] = false;
+    }
   }
   voice = {};
 }

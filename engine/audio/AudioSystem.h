@@ -14,8 +14,13 @@
 // "dummy" driver, which needs no sound card. The mixer opens on first need;
 // Close() ends a session, and channels or clips of an earlier session are
 // ignored by the next one.
+//
+// A streamed clip (music) plays on the mixer's one music stream instead of a
+// channel: starting one stops the streamed clip that was sounding, whose
+// voice then owns nothing.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +38,8 @@ class AudioSystem {
   struct Voice {
     int channel = -1;
     std::uint64_t session = 0;
-    explicit operator bool() const { return channel >= 0; }
+    std::uint64_t stream = 0;  // numbers the music stream's plays; 0 for a channel
+    explicit operator bool() const { return channel >= 0 || stream != 0; }
   };
 
   // The process-wide system (created on first use, never destroyed, so sources and clips released
@@ -71,6 +77,8 @@ class AudioSystem {
   void StopVoice(Voice& voice);
   // Channels lent to sources right now.
   int BusyChannels() const;
+  // The streamed clip on the music stream right now ("" when none).
+  const std::string& StreamingClip() const { return streamingClip_; }
 
   // Live sources, in the order they were created.
   void Register(AudioSource* source);
@@ -83,6 +91,8 @@ class AudioSystem {
   AudioSystem() = default;
   bool OpenDevice(const std::string& driver, const AudioSettings& settings, std::string& error);
   bool Owns(const Voice& voice) const;
+  Voice StartStream(const AudioClip& clip, bool loop, float gain);
+  void StopStream();
 
   static inline AudioSystem* instance_ = nullptr;
 
@@ -92,6 +102,12 @@ class AudioSystem {
   std::uint64_t session_ = 0;
   double bytesPerSecond_ = 0;
   std::vector<bool> busy_;
+  // The music stream: the mixer's music object, the bytes it reads (kept alive while it plays), the
+  // clip's name and the number of the play.
+  void* stream_ = nullptr;
+  std::shared_ptr<const std::string> streamBytes_;
+  std::string streamingClip_;
+  std::uint64_t streamPlay_ = 0;
   std::vector<AudioSource*> sources_;
 };
 

@@ -20,7 +20,7 @@ std::string MemoryReport::Json() {
   const engine::ProcessMemory process = engine::ProcessMemory::Read();
   const std::size_t images = engine::Image::DecodedBytes();
   const std::size_t fonts = engine::Font::HeldBytes();
-  const std::size_t audio = engine::AudioClip::DecodedBytes();
+  const std::size_t audio = engine::AudioClip::HeldBytes();
   const std::size_t known = images + fonts + audio;
   nlohmann::ordered_json report;
   report["peakResidentMB"] = Megabytes(process.peakResidentBytes);
