@@ -24,7 +24,6 @@
 #include "game/gacha/PopupGachaStart.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/tutorial/TutorialSystem.h"
-#include "services/ads/AdManager.h"
 #include "services/ads/AdsSystem.h"
 
 using Orvane::Framework::OVLog;
@@ -87,7 +86,6 @@ void PopupDaily::Show() {
       if (DailyElement* cell = DailyElements[i].Get()) cell->SetData(i < ids.size() ? ids[i] : "");
   }
   Refresh();
-  if (AdManager* ads = AdManager::Instance()) ads->PushFeedStack();
 }
 
 void PopupDaily::Refresh() {
@@ -212,5 +210,4 @@ void PopupDaily::Hide() {
   if (!collected && GameSystem::HasInstance()) GameSystem::Instance()->DismissDailyPopup();
   ui->ShowTipDaily(!collected);
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
-  if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
 }

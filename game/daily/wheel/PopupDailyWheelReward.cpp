@@ -26,7 +26,6 @@
 #include "game/field/platform/PlatformManager.h"
 #include "game/progress/ValueSystem.h"
 #include "game/progress/offers/OfferPopups.h"
-#include "services/ads/AdManager.h"
 
 using Orvane::Framework::OVLog;
 
@@ -151,5 +150,4 @@ void PopupDailyWheelReward::Hide() {
       if (PopupDailyWheel* wheel = UIStation::Canvas<PopupDailyWheel>()) wheel->Hide();
   }
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
-  if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
 }

@@ -17,7 +17,6 @@
 #include "game/daily/wheel/PopupDailyWheelNew.h"
 #include "game/field/GameSystem.h"
 #include "game/progress/ValueSystem.h"
-#include "services/ads/AdManager.h"
 
 using Orvane::Framework::OVLog;
 
@@ -80,5 +79,4 @@ void PopupDailyWheelRewardNew::Hide() {
       UIStation::IsOpen(eUI::DailyWheelNew))
     if (PopupDailyWheelNew* wheel = UIStation::Canvas<PopupDailyWheelNew>()) wheel->Hide();
   if (GameSystem::HasInstance()) GameSystem::Instance()->ClosePopupCheck();
-  if (AdManager* ads = AdManager::Instance()) ads->PopFeedStack();
 }

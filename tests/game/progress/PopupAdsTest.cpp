@@ -1,7 +1,8 @@
 // The popup kit drives each popup's advertisements from its row: a dialog
 // pushes the feed-ad stack when it opens and pops it when it closes, once per
 // opening however often it is shown; the offline and power-up info popups
-// clear the popup advertisement instead of pushing, and pop on closing.
+// clear the popup advertisement instead of pushing, and pop on closing; the
+// wheels' prize popups only pop (the wheel pushed when its spin started).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "content/ui/UIStation.h"
+#include "game/daily/PopupDaily.h"
+#include "game/daily/wheel/PopupDailyWheelReward.h"
+#include "game/daily/wheel/PopupDailyWheelRewardNew.h"
 #include "game/progress/PopupAchievement.h"
 #include "game/progress/popups/PopupLevelUp.h"
 #include "game/progress/popups/PopupOffline.h"
@@ -24,7 +28,8 @@ class PopupAdsTest : public progresstest::ProgressTest {
  protected:
   PopupAdsTest() {
     for (const char* name :
-         {"PopupLevelUp", "PopupOffline", "PopupPowerUpInfo", "PopupOption", "PopupAchievement"})
+         {"PopupLevelUp", "PopupOffline", "PopupPowerUpInfo", "PopupOption", "PopupAchievement", "PopupDaily",
+          "PopupDailyWheelReward", "PopupDailyWheelRewardNew"})
       FilePopupTemplate(name);
     ads_ = AdManager::CreateInstance();
   }
@@ -76,6 +81,27 @@ TEST_F(PopupAdsTest, EachPopupDoesItsRowsAdvertisementsOncePerOpening) {
          return popup;
        },
        2},
+      {"the daily calendar pushes and pops once",
+       [] {
+         PopupDaily* popup = UIStation::Canvas<PopupDaily>();
+         popup->Show();
+         return popup;
+       },
+       2},
+      {"the lucky wheel's prize pops once",
+       [] {
+         PopupDailyWheelReward* popup = UIStation::Canvas<PopupDailyWheelReward>();
+         popup->Show(0, "");
+         return popup;
+       },
+       1},
+      {"the ad wheel's prize pops once",
+       [] {
+         PopupDailyWheelRewardNew* popup = UIStation::Canvas<PopupDailyWheelRewardNew>();
+         popup->Show(0);
+         return popup;
+       },
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
