@@ -5,8 +5,9 @@ merges every pair at once (the long-play bot's moves), takes the day's login rew
 opens, buys in the shop from cat level 6 (the coin row with the most level-1 cats per coin whenever a
 place is free, taking the free discount on the row that has it, and the free gift box whenever it is
 due) and spends its gems on the gacha from cat level 4 (the free draw when it is due, a ten-plus-one
-draw when it holds 600 gems, otherwise a single draw when it holds 60). It never taps the box machine
-unless told to, never watches a video and leaves the balloon cat and the wheels alone.
+draw when it holds 600 gems, otherwise a single draw when it holds 60) and takes the reward of every
+reached achievement. It never taps the box machine unless told to, never watches a video and leaves the
+balloon cat and the wheels alone.
 
 Each dump it looks at may become a row of the balance table (see `Sample`): one a game minute, and one
 at every new best cat and player level, gacha draw, daily reward, shop gift and night.
@@ -34,7 +35,7 @@ class Sample:
 
     FIELDS = ("play_seconds", "clock", "best_cat", "player_level", "exp", "coins", "coins_per_second",
               "gems", "platforms", "places", "free_places", "boxes", "merges", "purchases", "gift_boxes",
-              "draws", "daily_rewards", "nights")
+              "draws", "daily_rewards", "achievements", "nights")
 
     @staticmethod
     def of(play, state):
@@ -51,7 +52,7 @@ class Sample:
 
 class PatientPlayer(LongPlay):
     # A change of any of these makes a row of its own (between the rows of every game minute).
-    MARKED = ("best_cat", "player_level", "draws", "daily_rewards", "gift_boxes", "nights")
+    MARKED = ("best_cat", "player_level", "draws", "daily_rewards", "gift_boxes", "achievements", "nights")
 
     def __init__(self, game, tables, taps_per_wait=0, trace=False):
         super().__init__(game)
@@ -61,7 +62,7 @@ class PatientPlayer(LongPlay):
         self.one_draw, self.ten_draws = values["Gem1GachaCost"], values["Gem10GachaCost"]
         self.taps_per_wait = taps_per_wait
         self.counts = {"boxes": 0, "merges": 0, "purchases": 0, "gift_boxes": 0, "draws": 0,
-                       "daily_rewards": 0}
+                       "daily_rewards": 0, "achievements": 0}
         self.nights = 0
         self.rows = []
         self.last_progress = 0.0
@@ -99,6 +100,8 @@ class PatientPlayer(LongPlay):
             return self.draw(state)
         if open_now == ["Shop"]:
             return self.shop(state)
+        if "Achievement" in open_now and set(open_now) <= {"Achievement", "PopupGetFreeGem"}:
+            return self.achievements(state)
         did = step(self.game, state)
         if did.startswith("opened the box"):
             self.counts["boxes"] += 1
@@ -119,9 +122,18 @@ class PatientPlayer(LongPlay):
         if "CatLv4" in tips and self.wants_draw(state):
             self.tap(GACHA_BUTTON, "wait 1s")
             return
+        if self.achievement_waits(state):
+            hand = state["handMenu"]
+            if not hand["open"]:
+                self.tap("CatHandMenu//ButtonPaw", "wait 1s")
+            self.tap("CatHandMenu//ButtonAchievement", "wait 2s")
+            return
         if "CatLv6" in tips and self.wants_shop(state):
             self.tap(SHOP_BUTTON, "wait 1s")
             return
+        # A box the long-play bot found covered (a floating coin number over it, for a moment) is tried
+        # again: over hours, a place given up for good would shrink the tower.
+        play_bot.covered_boxes.clear()
         for _ in range(self.taps_per_wait):
             self.tap("tap-cloner", None)
         self.game.send("wait 3s")
@@ -290,6 +302,31 @@ class PatientPlayer(LongPlay):
         self.stopped_shopping = (wanted or self.shopping(state), self.seconds(state), best_cat_ever(state))
         self.tap("PopupShop//ButtonClose", "wait 1s")
         return "closed Shop" + (f" without {wanted}" if wanted else "")
+
+    # -- achievements ------------------------------------------------
+    @staticmethod
+    def achievement_waits(state):
+        """The hand menu marks a reached achievement whose reward waits to be taken."""
+        hand = state.get("handMenu") or {}
+        return bool(hand.get("shown") and hand.get("markers", {}).get("ButtonAchievement"))
+
+    def achievements(self, state):
+        """In the achievements: each reached rank's reward taken (without the video that doubles it),
+        then the popup and the hand menu closed."""
+        if "PopupGetFreeGem" in state["popups"]["open"]:
+            self.tap("PopupGetFreeGem//ButtonTake", "wait 1s")
+            self.counts["achievements"] += 1
+            return "took an achievement's reward"
+        for row in state["achievements"]:
+            if row["state"] == "Achieved":
+                path = f"PopupAchievement/PopupGroup/ScrollList/Viewport/Content/{row['id']}/GetPlace/ButtonGet"
+                if self.tap_in_list(path):
+                    self.game.send("wait 1s")
+                    return "opened the reward of " + row["id"]
+        self.tap("PopupAchievement//ButtonClose", "wait 1s")
+        if (self.game.dump().get("handMenu") or {}).get("open"):
+            self.tap("CatHandMenu//ButtonPaw", "wait 1s")
+        return "closed Achievement"
 
     # -- nights ------------------------------------------------------
     def night(self, hours):

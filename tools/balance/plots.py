@@ -15,7 +15,7 @@ from matplotlib.ticker import FixedLocator, FuncFormatter, MaxNLocator, NullLoca
 
 # The pace docs/balance.md promises for an idle player (best cat level: play minutes), and the places
 # for cats at each player level it gives (player level: (play minutes, places)).
-PROMISED_CATS = {3: 1, 5: 3, 6: 6, 8: 13, 10: 37, 12: 95, 15: 280, 20: 960}
+PROMISED_CATS = {3: 1, 5: 3, 6: 6, 8: 13, 10: 37, 12: 95, 15: 300, 20: 960}
 PROMISED_PLAYER = {5: (3, 10), 8: (11, 13), 10: (31, 15), 12: (80, 17), 15: (260, 20), 20: (900, 25)}
 
 MINUTE_TICKS = [0.5, 1, 2, 5, 10, 15, 30, 60, 120, 240, 480, 960]
@@ -137,9 +137,9 @@ def tower_plot(rows, out):
     hour_axis(axis, hours[-1])
     axis.set_ylabel("count")
     axis.yaxis.set_major_locator(MaxNLocator(integer=True))
-    axis.set_ylim(0, max(row["platforms"] for row in rows) + 4)
+    axis.set_ylim(0, max(row["platforms"] for row in rows) * 1.35 + 2)  # room above for the legend
     axis.grid(True, alpha=0.3)
-    axis.legend(loc="lower right", fontsize=9)
+    axis.legend(loc="upper right", fontsize=9, ncol=2)
     axis.set_title("The tower over play time")
     return save(figure, out, "balance-tower.png")
 
