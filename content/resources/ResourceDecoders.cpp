@@ -39,8 +39,9 @@ std::any DecodeClip(const Asset& asset) {
   return clip;
 }
 
+// The two font names of the languages may be one font file; it is then held once.
 std::any DecodeFont(const Asset& asset) {
-  FontPtr font = engine::Font::FromSharedBytes(asset.Bytes(), asset.Name());
+  FontPtr font = engine::Font::SharedByContent(asset.Bytes(), asset.Name());
   if (!font) return {};
   return font;
 }

@@ -64,6 +64,21 @@ std::shared_ptr<Font> Font::FromSharedBytes(std::shared_ptr<const std::string> b
   return FromOwnedBytes(std::move(bytes), std::move(name), faceIndex);
 }
 
+std::shared_ptr<Font> Font::SharedByContent(std::shared_ptr<const std::string> bytes, std::string name,
+                                            int faceIndex) {
+  std::erase_if(byContent_, [](const std::weak_ptr<Font>& font) { return font.expired(); });
+  if (bytes) {
+    for (const auto& held : byContent_) {
+      const auto font = held.lock();
+      // Sizes differ for nearly every pair of distinct files, so the full comparison runs only for a copy.
+      if (font->faceIndex_ == faceIndex && *font->bytes_ == *bytes) return font;
+    }
+  }
+  auto font = FromOwnedBytes(std::move(bytes), std::move(name), faceIndex);
+  if (font) byContent_.push_back(font);
+  return font;
+}
+
 std::shared_ptr<Font> Font::FromBytes(std::string_view bytes, std::string name, int faceIndex) {
   return FromBytes(std::as_bytes(std::span(bytes.data(), bytes.size())), std::move(name), faceIndex);
 }

@@ -27,6 +27,11 @@ class Font : public std::enable_shared_from_this<Font> {
   // Reads from the caller's bytes without a copy (a font file is megabytes; a bundle keeps its bytes anyway).
   static std::shared_ptr<Font> FromSharedBytes(std::shared_ptr<const std::string> bytes, std::string name,
                                                int faceIndex = 0);
+  // FromSharedBytes, except that bytes equal to those of a live font read with the same face give that font
+  // (named as it was first): one font file shipped under two asset names is held, opened per size and
+  // rasterised once.
+  static std::shared_ptr<Font> SharedByContent(std::shared_ptr<const std::string> bytes, std::string name,
+                                               int faceIndex = 0);
   static std::shared_ptr<Font> FromFile(const std::filesystem::path& path, int faceIndex = 0);
   // Bytes of font files held by live fonts (for the memory report).
   static std::size_t HeldBytes() { return heldBytes_; }
@@ -56,6 +61,7 @@ class Font : public std::enable_shared_from_this<Font> {
 
  private:
   static inline std::size_t heldBytes_ = 0;
+  static inline std::vector<std::weak_ptr<Font>> byContent_;  // fonts made by SharedByContent
   static std::shared_ptr<Font> FromOwnedBytes(std::shared_ptr<const std::string> bytes, std::string name,
                                               int faceIndex);
   // The font opened at a size; nullptr if it cannot be (logged once per size).

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/content/resources/ResourceTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 namespace {
 
@@ -49,6 +52,38 @@ TEST_F(ResourceAssetsTest, EveryKindDecodesToItsType) {
   const TextAssetPtr json = ResourceStation::LoadObject<TextAssetPtr>(eBundle::cat, "Cat");
   ASSERT_NE(json, nullptr);
   EXPECT_EQ(json->text(), restest::TemplateJson("Cat"));
+}
+
+TEST_F(ResourceAssetsTest, MusicStreamsAndEffectsAreDecoded) {
+  OpenDummyAudio();
+  MakeBundle(eBundle::bgm_stage1, {{"Stage1.wav", audiotest::MakeWavSeconds(1.0)}});
+  MakeBundle(eBundle::bgm_stage2, {{"Stage2.wav", audiotest::MakeWavSeconds(1.0)}});
+  MakeBundle(eBundle::sound, {{"TapBox.wav", restest::WavBytes()}});
+  for (const auto& [bundle, name] :
+       {std::pair{eBundle::bgm_stage1, "Stage1"}, std::pair{eBundle::bgm_stage2, "Stage2"}}) {
+    const AudioClipPtr music = ResourceStation::LoadAsset<AudioClipPtr>(bundle, name);
+    ASSERT_NE(music, nullptr) << name;
+    EXPECT_TRUE(music->IsStreamed()) << name;
+    EXPECT_NEAR(music->length(), 1.0, 0.002) << name;
+  }
+  const AudioClipPtr effect = ResourceStation::LoadAsset<AudioClipPtr>(eBundle::sound, "TapBox");
+  ASSERT_NE(effect, nullptr);
+  EXPECT_FALSE(effect->IsStreamed());
+  EXPECT_NE(effect->Native(), nullptr);
+}
+
+// The languages' two font names may be one file (the desktop build ships one font for all four).
+TEST_F(ResourceAssetsTest, TwoFontNamesOfOneFileAreOneFont) {
+  std::ifstream in(rendertest::kFontPath, std::ios::binary);
+  if (!in) GTEST_SKIP() << "font " << rendertest::kFontPath << " not installed";
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  MakeBundle(eBundle::font, {{"ZCOOLKuaiLe-Regular.ttc", bytes}, {"sjis_sp_setofont.ttc", bytes}});
+  const std::size_t before = engine::Font::HeldBytes();
+  const FontPtr chinese = ResourceStation::LoadAsset<FontPtr>(eBundle::font, "ZCOOLKuaiLe-Regular");
+  const FontPtr others = ResourceStation::LoadAsset<FontPtr>(eBundle::font, "sjis_sp_setofont");
+  ASSERT_NE(chinese, nullptr);
+  EXPECT_EQ(others, chinese);
+  EXPECT_EQ(engine::Font::HeldBytes() - before, bytes.size());
 }
 
 TEST_F(ResourceAssetsTest, ACachedAssetIsHandedOutWithoutOpeningItsBundle) {
