@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/device/Device.h"
 #include "framework/device/NativePlugin.h"
+#include "framework/save/PlayerDataSystem.h"
 #include "game/field/GameSystem.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 
@@ -29,6 +30,14 @@ constexpr float kHideDelay = 0.25f;
 }  // namespace
 
 void PopupRate::PopShow() { UIStation::Instance()->AddToLine<PopupRate>(); }
+
+void PopupRate::AskIfDue() {
+  if (TutorialSystem::Instance()->HadTip(eFeatureTip::RatePop)) return;
+  if (PlayerDataSystem::Instance()->GetMaxCatLv() < ASK_AT_CAT_LEVEL) return;
+  UIStation* station = UIStation::Instance();
+  if (UIStation::IsOpen(eUI::Rate) || station->IsLiningUp(eUI::Rate)) return;
+  PopShow();
+}
 
 std::string PopupRate::MarketAddress() {
   return std::string(MARKET_LINK) + std::string(Orvane::Framework::Device::NativePlugin::Package);

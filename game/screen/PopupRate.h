@@ -37,8 +37,16 @@ class PopupRate : public GUIBase {
   engine::Ref<engine::UI::Button> ButtonClose;
   engine::AnimationCurve AnimationCurveScale;
 
+  // The player is asked once, at a happy moment: when the new-cat popup of a
+  // best cat of this level or higher closes (well past the tutorial's
+  // unlocks), until the popup has been closed once.
+  static constexpr int ASK_AT_CAT_LEVEL = 10;
+
   // Files the popup in the popup line (it shows when nothing else is open).
   static void PopShow();
+  // Files it when the best cat has reached ASK_AT_CAT_LEVEL, the player has
+  // not closed it before and it is not already open or waiting.
+  static void AskIfDue();
   // "market://details?id=" and the app's package.
   static std::string MarketAddress();
 

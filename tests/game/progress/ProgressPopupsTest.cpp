@@ -13,6 +13,7 @@
 #include "game/progress/popups/PopupNewCat.h"
 #include "game/progress/popups/PopupPowerUpInfo.h"
 #include "game/progress/popups/PopupState.h"
+#include "game/screen/PopupRate.h"
 #include "tests/game/progress/ProgressTestSupport.h"
 
 namespace {
@@ -195,6 +196,44 @@ TEST_F(ProgressPopupsTest, ANewCatAboveLevelEightTurnsThePopupNormal) {
   Record().SetMaxCat("Cat1_10");
   popup->Show("Cat1_9");
   EXPECT_EQ(ModeName(popup->CurrMode()), "NormalMode");
+}
+
+struct RateAskCase {
+  std::string maxCat;
+  bool closedBefore;  // the rating popup was closed once already
+  bool asked;
+};
+
+TEST_F(ProgressPopupsTest, AHighBestCatAsksForARatingOnceWhenTheNewCatPopupCloses) {
+  const std::vector<RateAskCase> cases = {
+      {"Cat1_9", false, false},
+      {"Cat1_10", false, true},
+      {"Cat1_10", true, false},
+  };
+  FilePopupTemplate("PopupRate");
+  PopupNewCat* popup = UIStation::Canvas<PopupNewCat>();
+  ASSERT_NE(popup, nullptr);
+  for (const RateAskCase& c : cases) {
+    SCOPED_TRACE(c.maxCat + (c.closedBefore ? " after a closed ask" : ""));
+    station_->RemoveAction(eUI::Rate);
+    SetTips(eFeatureTip::ClickBoxCloner | eFeatureTip::CatLv8 |
+            (c.closedBefore ? eFeatureTip::RatePop : eFeatureTip::None));
+    Record().SetMaxCat(c.maxCat);
+    popup->Show("Cat1_8");
+    ASSERT_EQ(ModeName(popup->CurrMode()), "NormalMode");
+    popup->OnCheck();
+    EXPECT_FALSE(popup->IsOpen());
+    RunFrames(2);
+    EXPECT_EQ(station_->IsLiningUp(eUI::Rate), c.asked);
+    EXPECT_EQ(UIStation::IsOpen(eUI::Rate), c.asked);
+    if (!c.asked) continue;
+    popup->Show("Cat1_8");
+    popup->OnCheck();
+    EXPECT_TRUE(station_->IsLiningUp(eUI::Rate)) << "still one ask waiting, not two";
+    UIStation::Canvas<PopupRate>()->Hide();
+    EXPECT_TRUE(TutorialSystem::Instance()->HadTip(eFeatureTip::RatePop)) << "closing marks it asked";
+    EXPECT_FALSE(station_->IsLiningUp(eUI::Rate));
+  }
 }
 
 TEST_F(ProgressPopupsTest, SharingGrantsOneGemPerShowing) {
