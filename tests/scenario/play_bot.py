@@ -217,6 +217,8 @@ def scenario_offline(game):
     game.send("resume")
     game.send("wait 1s")
     game.send("expect popups.open contains Offline")
+    if SHOTS:
+        game.send("screenshot " + os.path.join(SHOTS, "offline-3h.png"))
     credited = game.dump()["counters"]["money"] - money_before
     # The cats go on paying during the second waited; the offline part is exact.
     one_second_of_income = field_profit
@@ -571,6 +573,9 @@ ARGS = None
 PLUGIN_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scripts", "rewarded-video.plugin")
 
 
+SHOTS = None  # --shots: where the scenario saves pictures
+
+
 def main():
     global TABLES, BACKEND
     parser = argparse.ArgumentParser()
@@ -578,12 +583,16 @@ def main():
     parser.add_argument("--tables", required=True)
     parser.add_argument("--scenario", choices=sorted(SCENARIOS), required=True)
     parser.add_argument("--clock", default="2026-12-23T09:00:00+08:00")
+    parser.add_argument("--lang", help="the device language of the run (zh_TW, zh_CN, ja_JP, en_US)")
+    parser.add_argument("--shots", help="a folder for pictures of the screens the scenario reaches")
     args = parser.parse_args()
     TABLES = args.tables
-    extra_args = []
+    global SHOTS
+    SHOTS = args.shots
+    extra_args = ["--lang", args.lang] if args.lang else []
     if args.scenario == "rewarded":
         BACKEND = Backend()
-        extra_args = ["--backend", BACKEND.url, "--plugin", "fake:" + PLUGIN_SCRIPT]
+        extra_args += ["--backend", BACKEND.url, "--plugin", "fake:" + PLUGIN_SCRIPT]
     data_dir = tempfile.mkdtemp(prefix="catmerge-bot-")
     global ARGS
     ARGS = argparse.Namespace(binary=args.binary, data_dir=data_dir)
