@@ -44,7 +44,7 @@ bool IsWide(char32_t c) {
 // Closing punctuation and marks that must not begin a line.
 bool NoBreakBefore(char32_t c) {
   constexpr std::u32string_view kClosing =
-      U"、。，．：；？！）」』】〕〉》〗〙ー…‥～々ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+      U"、。，．：；？！）」』】〕〉》〗〙ー・…‥～々ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
       U",.:;?!)]}%";
   return kClosing.find(c) != std::u32string_view::npos;
 }
@@ -54,6 +54,10 @@ bool NoBreakAfter(char32_t c) {
   constexpr std::u32string_view kOpening = U"（「『【〔〈《〖〘([{";
   return kOpening.find(c) != std::u32string_view::npos;
 }
+
+// Katakana and the long-sound mark: loan words are written in them, and a line that breaks inside one
+// splits the word ("プライバシーポリ / シー").
+bool IsKatakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC; }
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
@@ -104,6 +108,8 @@ std::vector<Atom> Atomize(const std::vector<TextSpan>& spans, Color base) {
 bool BreakBetween(const Atom& a, const Atom& b) {
   if (a.kind == AtomKind::Space) return b.kind != AtomKind::Space;
   if (b.kind == AtomKind::Space) return false;
+  if (a.kind == AtomKind::Wide && b.kind == AtomKind::Wide && IsKatakana(a.last) && IsKatakana(b.first))
+    return false;
   if (a.kind == AtomKind::Wide || b.kind == AtomKind::Wide)
     return !NoBreakBefore(b.first) && !NoBreakAfter(a.last);
   return false;
@@ -146,6 +152,7 @@ class LineBreaker {
   }
 
   std::vector<Line> TakeLines() { return std::move(lines_); }
+  bool splitWord() const { return splitWord_; }
 
  private:
   void Segment(std::vector<Atom>::iterator begin, std::vector<Atom>::iterator end) {
@@ -166,7 +173,10 @@ class LineBreaker {
         i += length;
         const float w = static_cast<float>(font_.MeasureWidth(size_, piece));
         const bool space = it->kind == AtomKind::Space;
-        if (!space && !line_.pieces.empty() && line_.fullWidth + w > maxWidth_) Finish(true);
+        if (!space && !line_.pieces.empty() && line_.fullWidth + w > maxWidth_) {
+          Finish(true);
+          splitWord_ = true;
+        }
         Add({piece, it->color, w, space});
       }
     }
@@ -195,6 +205,7 @@ class LineBreaker {
   Line line_;
   std::vector<Line> lines_;
   bool wrapped_ = false;
+  bool splitWord_ = false;
 };
 
 float AlignX(TextAnchor a, float area, float width) {
@@ -261,6 +272,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
       start = std::next(it);
     }
   }
+  layout.splitsWord_ = breaker.splitWord();
   std::vector<Line> lines = breaker.TakeLines();
 
   const float lineHeight = static_cast<float>(font.LineHeight(size));

@@ -1,7 +1,8 @@
 #pragma once
 // Lays UTF-8 text out in a box: lines broken at "\n" and, when wrapping, at
-// spaces, around Chinese and Japanese characters (which need no spaces) and
-// inside a word too long for a line; each line aligned left, centre or right,
+// spaces, around Chinese and Japanese characters (which need no spaces; a
+// run of katakana is kept together like a word) and inside a word too long
+// for a line; each line aligned left, centre or right,
 // the block aligned top, middle or bottom; the colour markup applied. The
 // result is a list of runs of one colour placed in box pixels (origin at the
 // box's top-left corner, y down), which TextRenderer draws. Laying out
@@ -61,6 +62,8 @@ class TextLayout {
 
   const std::vector<TextRun>& runs() const { return runs_; }
   int lineCount() const { return lineCount_; }
+  // Whether a word longer than a line had to be broken between its characters.
+  bool splitsWord() const { return splitsWord_; }
   // The area the runs cover, in box pixels; empty when there is nothing to draw.
   Rect bounds() const;
   Vector2 boxSize() const { return boxSize_; }
@@ -72,6 +75,7 @@ class TextLayout {
   std::shared_ptr<Font> font_;
   int fontSize_ = 0;
   int lineCount_ = 0;
+  bool splitsWord_ = false;
   Vector2 boxSize_{};
 };
 

@@ -22,8 +22,9 @@ void TextRenderer::Draw(RenderTarget& target, const TextLayout& layout, const Te
     const float x0 = at.x + s.x * (run.rect.x - pivot.x), x1 = at.x + s.x * (run.rect.x + w - pivot.x);
     const float y0 = at.y + s.y * (run.rect.y - pivot.y), y1 = at.y + s.y * (run.rect.y + h - pivot.y);
     const Rect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-    const Color tint{run.color.r * placement.tint.r, run.color.g * placement.tint.g,
-                     run.color.b * placement.tint.b, run.color.a * placement.tint.a};
+    const Color own = placement.solid ? Color::White() : run.color;
+    const Color tint{own.r * placement.tint.r, own.g * placement.tint.g, own.b * placement.tint.b,
+                     own.a * placement.tint.a};
     target.DrawTexture(
         *texture, {{}, dst, placement.angle, Vector2{at.x - dst.x, at.y - dst.y}, s.x < 0, s.y < 0, tint});
   }

@@ -17,6 +17,7 @@ struct TextPlacement {
   Vector2 scale{1, 1};          // negative mirrors
   float angle = 0;              // degrees, clockwise on screen, about the pivot
   Color tint = Color::White();  // multiplies every run's colour
+  bool solid = false;           // every run in the tint alone (an outline ignores the colour markup)
 };
 
 class TextRenderer {

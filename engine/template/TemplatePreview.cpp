@@ -19,7 +19,6 @@ namespace engine {
 
 namespace {
 
-constexpr Color kBackground{0.18f, 0.18f, 0.2f, 1};
 // Room left around a world template's sprites.
 constexpr float kFrameMargin = 1.1f;
 
@@ -89,18 +88,28 @@ bool TemplatePreview::Run(Engine& engine, const Request& request, std::string& e
 
 bool TemplatePreview::Run(Engine& engine, const Request& request, TemplateAssets& assets,
                           std::string& error) {
+  if (!Show(engine, request, assets, error)) return false;
+  if (!ScreenCapture::CaptureToPng(request.screenshot, request.width, request.height)) {
+    error = "the picture could not be written to " + request.screenshot.string();
+    return false;
+  }
+  return true;
+}
+
+GameObject* TemplatePreview::Show(Engine& engine, const Request& request, TemplateAssets& assets,
+                                  std::string& error) {
   MissingAssetRecorder recorder(assets);
   const TemplateData data = Template::Load(request.source, recorder);
   if (!data.valid()) {
     error = "template '" + request.source + "': " + data.error();
-    return false;
+    return nullptr;
   }
 
   GameObject* cameraObject = GameObject::Create("PreviewCamera");
   cameraObject->transform()->SetPosition({0, 0, -10});
   auto* camera = cameraObject->AddComponent<Camera>();
   camera->SetMainTag(true);
-  camera->SetBackgroundColor(kBackground);
+  camera->SetBackgroundColor(TemplatePreview::kBackground);
 
   const bool rootIsCanvas = data.HasComponent(0, "Canvas");
   const bool interface = !rootIsCanvas && data.root().rect.has_value();
@@ -119,25 +128,25 @@ bool TemplatePreview::Run(Engine& engine, const Request& request, TemplateAssets
   GameObject* root = Template::Instantiate(data, parent, recorder);
   if (!root) {
     error = "template '" + request.source + "' could not be built";
-    return false;
+    return nullptr;
   }
   if (!recorder.missing().empty()) {
     error = "template '" + request.source + "' needs assets that are missing:";
     for (const std::string& name : recorder.missing()) error += " " + name;
-    return false;
+    return nullptr;
   }
   // A popup is laid out hidden until the game shows it; the preview is there to show it.
   if (!root->activeSelf()) root->SetActive(true);
+  // A canvas drawn by a camera that the game gives it at run time is drawn by the preview's camera.
+  if (auto* canvas = root->GetComponent<Canvas>();
+      canvas && canvas->renderMode() == RenderMode::ScreenSpaceCamera && !canvas->worldCamera())
+    canvas->SetWorldCamera(camera);
   if (!interface && !rootIsCanvas)
     FrameSprites(*camera, *root, static_cast<float>(request.width) / static_cast<float>(request.height));
 
   for (int i = 0; i < request.settleFrames; ++i) engine.RunFrame();
   Canvas::ForceUpdateCanvases();
-  if (!ScreenCapture::CaptureToPng(request.screenshot, request.width, request.height)) {
-    error = "the picture could not be written to " + request.screenshot.string();
-    return false;
-  }
-  return true;
+  return root;
 }
 
 }  // namespace engine

@@ -15,11 +15,14 @@
 namespace engine {
 
 class Engine;
+class GameObject;
 class TemplateAssets;
 
 class TemplatePreview {
  public:
   static constexpr Vector2 kReferenceResolution{1080, 1920};
+  // What shows where the template draws nothing (in the game: the play field, whatever it shows there).
+  static constexpr Color kBackground{0.18f, 0.18f, 0.2f, 1};
 
   struct Request {
     std::string source;  // "bundle/asset" or a .json file
@@ -33,6 +36,9 @@ class TemplatePreview {
   static bool Run(Engine& engine, const Request& request, TemplateAssets& assets, std::string& error);
   // The same with the templates' installed resolver.
   static bool Run(Engine& engine, const Request& request, std::string& error);
+  // Builds the scene and lets it settle without taking the picture (tests that look at what is shown):
+  // the template's root, or nullptr with the reason in `error`.
+  static GameObject* Show(Engine& engine, const Request& request, TemplateAssets& assets, std::string& error);
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -109,6 +110,9 @@ void RegisterGraphics() {
                     F::Bind("resizeTextMinSize", &T::SetResizeTextMinSize),
                     F::Bind("resizeTextMaxSize", &T::SetResizeTextMaxSize), F::Bind("text", &T::SetText)},
                    GraphicFields()));
+  TemplateRegistry::Register<UI::Outline>("Outline",
+                                          {F::Bind("effectColor", &UI::Outline::SetEffectColor),
+                                           F::Bind("effectDistance", &UI::Outline::SetEffectDistance)});
 }
 
 void RegisterControls() {

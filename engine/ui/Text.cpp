@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawContext.h"
 
@@ -40,7 +41,13 @@ bool Text::Fits(int pixelSize, Vector2 box) const {
   const float step = std::round(static_cast<float>(s.font->LineHeight(pixelSize)) * lineSpacing_);
   float widest = 0;
   for (const TextRun& run : layout.runs()) widest = std::max(widest, run.rect.width);
-  return step * static_cast<float>(layout.lineCount()) <= box.y + 0.5f && widest <= box.x + 0.5f;
+  // A word broken in two does not count as fitting: best fit takes a smaller size that keeps it whole.
+  return step * static_cast<float>(layout.lineCount()) <= box.y + 0.5f && widest <= box.x + 0.5f &&
+         !layout.splitsWord();
+}
+
+bool Text::FitsAtDrawnSize() const {
+  return cache_ && activeFont() && Fits(PixelSize(cache_->usedSize, cache_->key.scale), cache_->key.box);
 }
 
 Vector2 Text::PreferredSize() const {
@@ -140,8 +147,28 @@ void Text::Draw(UIDrawContext& context) {
   placement.pivot = {-r.x * scale, r.yMax() * scale};
   placement.scale = {lossy.x / scale, lossy.y / scale};
   placement.angle = -t->rotationZ();
+  if (const Outline* outline = gameObject()->GetComponent<Outline>(); outline && outline->enabled())
+    DrawOutline(context, *outline, placement, alpha);
   placement.tint = {tint.r, tint.g, tint.b, alpha};
   TextRenderer::Draw(context.target(), cache_->layout, placement);
+}
+
+void Text::DrawOutline(UIDrawContext& context, const Outline& outline, TextPlacement placement,
+                       float alpha) const {
+  const Color c = outline.effectColor();
+  if (c.a * alpha <= 0) return;
+  // The distance in target pixels, at least one so that a thin rim still shows on a small screen.
+  const Vector3 lossy = transform()->lossyScale();
+  const float dx = std::max(1.0f, std::fabs(outline.effectDistance().x * lossy.x));
+  const float dy = std::max(1.0f, std::fabs(outline.effectDistance().y * lossy.y));
+  placement.tint = {c.r, c.g, c.b, c.a * alpha};
+  placement.solid = true;
+  const Vector2 at = placement.position;
+  constexpr float kDirections[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  for (const auto& d : kDirections) {
+    placement.position = {at.x + d[0] * dx, at.y + d[1] * dy};
+    TextRenderer::Draw(context.target(), cache_->layout, placement);
+  }
 }
 
 }  // namespace engine::UI

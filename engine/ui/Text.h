@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 
@@ -25,6 +26,8 @@ class Font;
 }
 
 namespace engine::UI {
+
+class Outline;
 
 class Text : public Graphic, public ILayoutElement {
  public:
@@ -58,6 +61,9 @@ class Text : public Graphic, public ILayoutElement {
   int cachedFontSize() const { return cache_ ? cache_->usedSize : fontSize_; }
   // The layout of the last draw, in target pixels (nullptr before the first draw).
   const TextLayout* lastLayout() const { return cache_ ? &cache_->layout : nullptr; }
+  // Whether the last draw showed the whole text inside the rectangle (no line dropped or running out of
+  // it); false before the first draw. Measured on asking, for checks of the shipped layouts.
+  bool FitsAtDrawnSize() const;
 
   // The size the text needs in canvas units: unwrapped width; height wrapped at the rectangle's width.
   float preferredWidth() const override;
@@ -69,6 +75,8 @@ class Text : public Graphic, public ILayoutElement {
   const std::shared_ptr<Font>& activeFont() const { return font_ ? font_ : defaultFont_; }
   TextSettings SettingsAt(int pixelSize) const;
   bool Fits(int pixelSize, Vector2 box) const;
+  void DrawOutline(UIDrawContext& context, const Outline& outline, TextPlacement placement,
+                   float alpha) const;
 
   static inline std::shared_ptr<Font> defaultFont_;
 

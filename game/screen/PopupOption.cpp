@@ -139,7 +139,8 @@ void PopupOption::OnBindDone(const BindAccountResult& result) {
   if (result.success) SetActive(ButtonBind.Get(), false);
   if (auto* tip = ErrorTip.Get()) {
     tip->SetText(result.message);
-    tip->SetColor(UsefullMethod::HexToColor(result.success ? "FF00FFFF" : "FF0000FF"));
+    // Magenta for success, red for a failure; shades dark enough to read on the panel (4.5:1).
+    tip->SetColor(UsefullMethod::HexToColor(result.success ? "A000A0FF" : "B00000FF"));
     tip->gameObject()->SetActive(true);
   }
 }

@@ -96,6 +96,29 @@ TEST_F(TextLayoutTest, ChineseAndJapaneseBreakBetweenAnyCharacters) {
             (std::vector<std::string>{"得到Gold", "奖励"}));
 }
 
+TEST_F(TextLayoutTest, AKatakanaWordStaysWholeAndAWordBrokenInTwoIsReported) {
+  struct Case {
+    const char* text;
+    const char* box;  // the box is as wide as this text
+    std::vector<std::string> lines;
+    bool split;
+  };
+  const Case cases[] = {
+      {"ネコのショップ", "ネコのショ", {"ネコの", "ショップ"}, false},
+      {"無料ギフトボックス", "無料ギフトボック", {"無料", "ギフトボックス"}, false},
+      {"プライバシーポリシー", "プライバシー", {"プライバシー", "ポリシー"}, true},
+      {"alpha beta", "alpha", {"alpha", "beta"}, false},
+      {"abcdefghij", "abcd", {"abcd", "efgh", "ij"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const float box = static_cast<float>(Width(c.box)) + 1;
+    const auto layout = TextLayout::Build(c.text, settings, {box, 0});
+    EXPECT_EQ(Lines(layout), c.lines);
+    EXPECT_EQ(layout.splitsWord(), c.split);
+  }
+}
+
 TEST_F(TextLayoutTest, ClosingPunctuationDoesNotStartALine) {
   const float box = static_cast<float>(Width("你好")) + 1;
   EXPECT_EQ(Lines(TextLayout::Build("你好。", settings, {box, 0})), (std::vector<std::string>{"你", "好。"}));

@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextTextureCache.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -254,6 +255,66 @@ TEST_F(CanvasRenderTest, BestFitPicksTheLargestSizeThatFits) {
   text->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
   Draw();
   EXPECT_GT(text->lastLayout()->bounds().yMax(), 30.5f);
+  engine::UI::Text::SetDefaultFont(nullptr);
+}
+
+TEST_F(CanvasRenderTest, BestFitShrinksALongWordRatherThanBreakIt) {
+  if (!std::filesystem::exists(kFontPath)) GTEST_SKIP() << "no test font";
+  engine::UI::Text::SetDefaultFont(engine::Font::FromFile(kFontPath));
+  // Room for two lines at the largest size: the word would be split over them there.
+  engine::RectTransform* box = MakeRect("Label", canvas->transform(), {120, 80});
+  auto* text = box->gameObject()->AddComponent<engine::UI::Text>();
+  text->SetResizeTextForBestFit(true);
+  text->SetResizeTextMinSize(6);
+  text->SetResizeTextMaxSize(40);
+  for (const char* word : {"Power-ups", "プライバシーポリシー"}) {
+    SCOPED_TRACE(word);
+    text->SetText(word);
+    Draw();
+    ASSERT_NE(text->lastLayout(), nullptr);
+    EXPECT_EQ(text->lastLayout()->lineCount(), 1);
+    EXPECT_FALSE(text->lastLayout()->splitsWord());
+    EXPECT_TRUE(text->FitsAtDrawnSize());
+    EXPECT_LT(text->cachedFontSize(), 40);
+  }
+  // Without best fit the word is broken at the laid-out size, and that does not count as fitting.
+  text->SetResizeTextForBestFit(false);
+  text->SetFontSize(40);
+  Draw();
+  EXPECT_TRUE(text->lastLayout()->splitsWord());
+  EXPECT_FALSE(text->FitsAtDrawnSize());
+  engine::UI::Text::SetDefaultFont(nullptr);
+}
+
+TEST_F(CanvasRenderTest, AnOutlineDrawsARimOfItsColourAroundTheGlyphsAndUnderThem) {
+  if (!std::filesystem::exists(kFontPath)) GTEST_SKIP() << "no test font";
+  engine::UI::Text::SetDefaultFont(engine::Font::FromFile(kFontPath));
+  engine::RectTransform* box = MakeRect("Label", canvas->transform(), {180, 60});
+  auto* text = box->gameObject()->AddComponent<engine::UI::Text>();
+  text->SetFontSize(30);
+  text->SetAlignment(engine::TextAnchor::MiddleCenter);
+  text->SetText("<color=#00FF00>OK</color>");
+  const auto plain = Draw();
+  const RectInt glyphs = PixelBounds(*plain, [](Color32 c) { return c.g > 100; });
+  ASSERT_FALSE(glyphs.IsEmpty());
+  EXPECT_TRUE(PixelBounds(*plain, [](Color32 c) { return c.r > 100; }).IsEmpty());
+
+  auto* outline = box->gameObject()->AddComponent<engine::UI::Outline>();
+  outline->SetEffectColor({1, 0, 0, 1});
+  outline->SetEffectDistance({3, -3});
+  const auto outlined = Draw();
+  // The rim is red whatever the markup says, reaches about the distance beyond the glyphs, and the glyphs
+  // stay on top in their own colour.
+  const RectInt rim = PixelBounds(*outlined, [](Color32 c) { return c.r > 100 && c.g < 60; });
+  ASSERT_FALSE(rim.IsEmpty());
+  EXPECT_NEAR(rim.x, glyphs.x - 3, 1);
+  EXPECT_NEAR(rim.xMax(), glyphs.xMax() + 3, 1);
+  EXPECT_NEAR(rim.y, glyphs.y - 3, 1);
+  EXPECT_EQ(PixelBounds(*outlined, [](Color32 c) { return c.g > 200 && c.r < 60; }),
+            PixelBounds(*plain, [](Color32 c) { return c.g > 200 && c.r < 60; }));
+
+  outline->SetEnabled(false);
+  EXPECT_TRUE(PixelBounds(*Draw(), [](Color32 c) { return c.r > 100; }).IsEmpty());
   engine::UI::Text::SetDefaultFont(nullptr);
 }
 

@@ -105,8 +105,10 @@ TEST_F(PopupOptionTest, TheBindButtonSendsOneRequestUntilItsReplyComes) {
   EXPECT_TRUE(popup->ButtonBind->interactable());
   EXPECT_TRUE(popup->ErrorTip->gameObject()->activeSelf());
   EXPECT_EQ(popup->ErrorTip->text(), "绑定失败：账号查询失败");
-  EXPECT_FLOAT_EQ(popup->ErrorTip->color().r, 1);
+  // A dark red, to read on the light panel.
+  EXPECT_GT(popup->ErrorTip->color().r, 0.6f);
   EXPECT_FLOAT_EQ(popup->ErrorTip->color().g, 0);
+  EXPECT_FLOAT_EQ(popup->ErrorTip->color().b, 0);
   popup->OnInvitationCodeChange();
   EXPECT_EQ(Lines("BindAccount"), 2);
 }
