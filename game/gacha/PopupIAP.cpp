@@ -87,7 +87,7 @@ void PopupIAP::OfferTip() {
         if (!menu || !menu->gameObject()->activeInHierarchy())
           TutorialSystem::Instance()->SetFinger(false, {}, true);
       },
-      true);
+      true, true);
 }
 
 void PopupIAP::CheckFreeGacha() {

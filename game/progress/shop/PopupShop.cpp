@@ -30,6 +30,7 @@
 #include "game/progress/offers/OfferPopups.h"
 #include "game/progress/shop/ShopElement.h"
 #include "game/progress/shop/ShopRules.h"
+#include "game/progress/tutorial/FingerTarget.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 
 POPUP_REGISTRATION(PopupShop, Shop) {
@@ -125,10 +126,11 @@ void PopupShop::Show() {
 
 void PopupShop::OfferGiftTip() {
   if (!IsOpen() || !ButtonGift) return;
-  const engine::Vector3 at = ButtonGift->transform()->position();
-  TutorialSystem::Instance()->ShowTip(
-      eFeatureTip::ShopGift, engine::Vector3{at.x + GIFT_TIP_OFFSET.x, at.y + GIFT_TIP_OFFSET.y, at.z}, {},
-      true);
+  // The button is on the interface, the finger in the field's world.
+  const engine::Vector3 at =
+      FingerAtInterface(ButtonGift->gameObject()->GetComponent<engine::RectTransform>(),
+                        {GIFT_TIP_OFFSET.x, GIFT_TIP_OFFSET.y});
+  TutorialSystem::Instance()->ShowTip(eFeatureTip::ShopGift, at, {}, true, true);
 }
 
 void PopupShop::Hide() {

@@ -32,6 +32,13 @@ engine::Vector3 MoveTowards(engine::Vector3 from, engine::Vector3 to, float maxD
 
 eTutorialStep NextOf(eTutorialStep step) { return static_cast<eTutorialStep>(static_cast<int>(step) + 1); }
 
+// A finger pointing at an interface button is drawn over the popups; one pointing at the field, under them.
+void DrawOverInterface(engine::Transform* part, bool over) {
+  if (auto* renderer = part->gameObject()->GetComponent<engine::Renderer>())
+    renderer->SetDrawsOverInterface(over);
+  for (engine::Transform* child : part->children()) DrawOverInterface(child, over);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ state
@@ -102,14 +109,15 @@ std::vector<std::string> TutorialSystem::HadTipNames() const { return TutorialNa
 // ------------------------------------------------------------------ finger
 
 void TutorialSystem::ShowTip(eFeatureTip tip, std::optional<engine::Vector3> position,
-                             std::function<void()> action, bool isNormalScale) {
+                             std::function<void()> action, bool isNormalScale, bool overInterface) {
   if (HadTip(tip)) return;
-  SetFinger(true, position, isNormalScale);
+  SetFinger(true, position, isNormalScale, overInterface);
   if (!action) return;
   if (TutorialRunner* runner = Runner()) runner->StartSequence(RunLater(std::move(action)));
 }
 
-void TutorialSystem::SetFinger(bool show, std::optional<engine::Vector3> position, bool isNormalScale) {
+void TutorialSystem::SetFinger(bool show, std::optional<engine::Vector3> position, bool isNormalScale,
+                               bool overInterface) {
   // Only the latest show may land: an older one would put the finger back where it pointed before.
   disposable.Cancel();
   if (!show) {
@@ -117,14 +125,15 @@ void TutorialSystem::SetFinger(bool show, std::optional<engine::Vector3> positio
     return;
   }
   if (TutorialRunner* runner = Runner())
-    disposable = runner->StartSequence(ShowFingerLater(position, isNormalScale));
+    disposable = runner->StartSequence(ShowFingerLater(position, isNormalScale, overInterface));
 }
 
-engine::Sequence TutorialSystem::ShowFingerLater(std::optional<engine::Vector3> position,
-                                                 bool isNormalScale) {
+engine::Sequence TutorialSystem::ShowFingerLater(std::optional<engine::Vector3> position, bool isNormalScale,
+                                                 bool overInterface) {
   co_await engine::WaitSeconds(DELAY_SHOW);
   engine::GameObject* finger = EnsureFinger();
   if (!finger) co_return;
+  DrawOverInterface(finger->transform(), overInterface);
   PlaceFinger(position.value_or(engine::Vector3{}), isNormalScale ? FINGER_NORMAL_SCALE : CameraScale());
   finger->SetActive(true);
 }
@@ -141,16 +150,6 @@ bool TutorialSystem::FingerVisible() const {
   return finger && finger->activeSelf();
 }
 
-namespace {
-
-void DrawOverInterface(engine::Transform* part) {
-  if (auto* renderer = part->gameObject()->GetComponent<engine::Renderer>())
-    renderer->SetDrawsOverInterface(true);
-  for (engine::Transform* child : part->children()) DrawOverInterface(child);
-}
-
-}  // namespace
-
 engine::GameObject* TutorialSystem::EnsureFinger() {
   if (engine::GameObject* finger = Finger_.Get()) return finger;
   if (!engine::World::HasCurrent()) return nullptr;
@@ -160,8 +159,6 @@ engine::GameObject* TutorialSystem::EnsureFinger() {
         "TutorialSystem: the finger \"FingerClick\" of the bundle other is missing, no finger is shown");
     return nullptr;
   }
-  // It points at what to touch, field or interface: it is drawn over the popups.
-  DrawOverInterface(finger->transform());
   // Made hidden: it appears only when a show lands.
   finger->SetActive(false);
   Finger_ = finger;
@@ -294,9 +291,10 @@ void TutorialSystem::ShowTutorial(eTutorialStep step, bool showFinger,
   SetFinger(showFinger, fingerPosition, true);
   switch (step) {
     case eTutorialStep::e_2_ClickSquare:
-      // The editor's button sits on the interface: the finger follows the camera size there.
+      // The editor's button sits on the interface: the finger follows the camera size there, over the
+      // editor's panel.
       disposable.Cancel();
-      SetFinger(true, fingerPosition, false);
+      SetFinger(true, fingerPosition, false, true);
       return;
     case eTutorialStep::s1_CloneBox:
       DropTutorialBox(Loc_Box1st, eTutorialStep::s1_CloneBox);
@@ -333,7 +331,9 @@ void TutorialSystem::FingerMove(eTutorialStep step) {
 
 engine::Sequence TutorialSystem::FingerMoveLoop(eTutorialStep step, engine::Vector3 from,
                                                 engine::Vector3 to) {
-  if (!EnsureFinger()) co_return;
+  engine::GameObject* made = EnsureFinger();
+  if (!made) co_return;
+  DrawOverInterface(made->transform(), false);
   // Drawn at the play field's finger size, like the fingers over the boxes before it.
   PlaceFinger(from, FINGER_NORMAL_SCALE);
   const engine::Vector3 target{to.x, to.y, 0};

@@ -80,10 +80,12 @@ class TutorialSystem : public Singleton<TutorialSystem> {
   // Nothing when the tip is had; otherwise the finger at the position and the
   // action (if any) DELAY_SHOW later.
   void ShowTip(eFeatureTip tip, std::optional<engine::Vector3> position, std::function<void()> action,
-               bool isNormalScale);
+               bool isNormalScale, bool overInterface = false);
   // Show: DELAY_SHOW later the finger appears at the position ((0, 0) when none), z 0, scale 2 or the
-  // camera size / 9.6. Hide: cancels a pending show and hides the finger.
-  void SetFinger(bool show, std::optional<engine::Vector3> position, bool isNormalScale);
+  // camera size / 9.6; drawn over the popups when it points at an interface button (overInterface),
+  // under them when it points at the field. Hide: cancels a pending show and hides the finger.
+  void SetFinger(bool show, std::optional<engine::Vector3> position, bool isNormalScale,
+                 bool overInterface = false);
 
   // The step machine.
   void FinishStep(eTutorialStep step);
@@ -133,7 +135,8 @@ class TutorialSystem : public Singleton<TutorialSystem> {
   void DropTutorialBox(engine::Vector2 location, eTutorialStep step);
   void ShowFingerOnBox(eTutorialStep step, engine::Vector2 location);
 
-  engine::Sequence ShowFingerLater(std::optional<engine::Vector3> position, bool isNormalScale);
+  engine::Sequence ShowFingerLater(std::optional<engine::Vector3> position, bool isNormalScale,
+                                   bool overInterface);
   engine::Sequence ShowTutorialLater();
   engine::Sequence FingerMoveLoop(eTutorialStep step, engine::Vector3 from, engine::Vector3 to);
   engine::Sequence RunLater(std::function<void()> action);

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/AppPaths.h"
+#include "engine/render/Renderer.h"
 
 namespace tutorial_test {
 namespace {
@@ -69,6 +70,29 @@ TEST_F(TutorialFingerTest, TheFingerIsMadeOnceFromTheOtherBundleAndStaysInTheSce
   Frames(kAfterDelay);
   EXPECT_EQ(Tutorial().Finger(), first);
   ExpectNear(FingerPosition(), {5, 5, 0});
+}
+
+TEST_F(TutorialFingerTest, AFingerAtAnInterfaceButtonIsDrawnOverThePopupsAndAFieldOneUnder) {
+  // Every drawn part of the finger (the hand and its ring) says where it is drawn.
+  const auto partsOver = [] {
+    std::vector<bool> over;
+    std::vector<const engine::Transform*> open = {Tutorial().Finger()->transform()};
+    while (!open.empty()) {
+      const engine::Transform* part = open.back();
+      open.pop_back();
+      if (const auto* r = part->gameObject()->GetComponent<engine::Renderer>())
+        over.push_back(r->drawsOverInterface());
+      for (const engine::Transform* child : part->children()) open.push_back(child);
+    }
+    return over;
+  };
+  Tutorial().SetFinger(true, engine::Vector3{1, 1, 0}, true, true);
+  Frames(kAfterDelay);
+  ASSERT_TRUE(Tutorial().FingerVisible());
+  EXPECT_EQ(partsOver(), std::vector<bool>(2, true));
+  Tutorial().SetFinger(true, engine::Vector3{2, 2, 0}, true);
+  Frames(kAfterDelay);
+  EXPECT_EQ(partsOver(), std::vector<bool>(2, false));
 }
 
 TEST_F(TutorialFingerTest, HidingCancelsAPendingShow) {

@@ -30,14 +30,18 @@
 
 namespace tutorial_test {
 
-// The finger as the game's content has it: an animated figure with the states "Click" and "Drag".
+// The finger as the game's content has it: an animated figure with the states "Click" and "Drag", drawn
+// by its ring and its hand.
 inline constexpr std::string_view kFingerTemplate = R"({
   "name": "FingerClick",
   "transform": {"position": [0, 0]},
   "components": [{"type": "Animator",
     "clips": [{"name": "Click", "duration": 0.4, "tracks": []}, {"name": "Drag", "duration": 1, "tracks": []}],
     "controller": {"defaultState": "Click", "states": [
-      {"name": "Click", "clip": "Click", "loop": true}, {"name": "Drag", "clip": "Drag", "loop": true}]}}]
+      {"name": "Click", "clip": "Click", "loop": true}, {"name": "Drag", "clip": "Drag", "loop": true}]}}],
+  "children": [
+    {"name": "Ring", "components": [{"type": "SpriteRenderer", "sortingLayerName": "MainUI", "sortingOrder": 20}]},
+    {"name": "Hand", "components": [{"type": "SpriteRenderer", "sortingLayerName": "MainUI", "sortingOrder": 21}]}]
 })";
 
 // The record start-up's hand-over to the tutorial, as the game installs it.
