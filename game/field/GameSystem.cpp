@@ -183,6 +183,9 @@ bool GameSystem::IsEnable() { return enabled(); }
 bool GameSystem::IsActive() { return gameObject()->activeSelf(); }
 
 void GameSystem::EscapeDo() {
+  // Under the login screen nothing can be seen: a quit popup opened there would only come up over the
+  // tutorial after the login.
+  if (SceneLoader::OverlayActive()) return;
   for (const aUIAttribute::Entry& row : aUIAttribute::kRows)
     if (aUIAttribute::SwallowsBackKey(row.ui) && UIStation::IsOpen(row.ui)) return;
   for (eUI ui : aUIAttribute::BackKeyOrder()) {
