@@ -91,6 +91,60 @@ Picture Panel() {
   return p;
 }
 
+// The level-up popup's platform reward: a wooden platform on two legs with a green "+" badge, as tall as
+// the gem beside it.
+Picture PlatformReward() {
+  Picture p = Picture::Icon(240, 200);
+  cairo_t* cr = p.cr();
+  DropShadow(cr, 0, -0.86, 0.95, 0.1);
+  for (int side = -1; side <= 1; side += 2) {
+    RoundedRect(cr, side * 0.72, -0.42, 0.18, 0.86, 0.07);
+    Paint(cr, palette::kWoodDark, kLine);
+  }
+  RoundedRect(cr, 0, 0.02, 2.2, 0.34, 0.14);
+  Paint(cr, palette::kWoodDark, kLine);
+  Ellipse(cr, 0, 0.2, 1.1, 0.3);
+  Paint(cr, palette::kWood, kLine);
+  Gloss(cr, -0.5, 0.28, 0.22, 0.07, 0.5);
+  Circle(cr, 0.86, 0.66, 0.3);
+  Paint(cr, palette::kLeaf, kLine);
+  cairo_move_to(cr, 0.86 - 0.15, 0.66);
+  cairo_line_to(cr, 0.86 + 0.15, 0.66);
+  cairo_move_to(cr, 0.86, 0.66 - 0.15);
+  cairo_line_to(cr, 0.86, 0.66 + 0.15);
+  Stroke(cr, palette::kWhite, 0.09);
+  return p;
+}
+
+// The round cushion the new cat sits on in the new-cat popup.
+Picture Cushion() {
+  Picture p = Picture::Icon(440, 150, 0.34);
+  cairo_t* cr = p.cr();
+  Ellipse(cr, 0, -0.04, 0.98, 0.27);
+  Paint(cr, Darken(palette::kRose, 0.05), 0.03);
+  Ellipse(cr, 0, 0.04, 0.94, 0.24);
+  Paint(cr, palette::kPink, 0.03);
+  Ellipse(cr, 0, 0.07, 0.62, 0.12);
+  Stroke(cr, WithAlpha(palette::kWhite, 0.6), 0.025);
+  Gloss(cr, -0.45, 0.12, 0.16, 0.04, 0.5);
+  return p;
+}
+
+// A video badge: a rounded screen with a play triangle, for the buttons that play a video.
+Picture VideoIcon() {
+  Picture p = Picture::Icon(96, 72);
+  cairo_t* cr = p.cr();
+  RoundedRect(cr, 0, 0, 1.9, 1.3, 0.3);
+  Paint(cr, palette::kCoral, 0.09);
+  cairo_move_to(cr, -0.22, 0.36);
+  cairo_line_to(cr, 0.42, 0);
+  cairo_line_to(cr, -0.22, -0.36);
+  cairo_close_path(cr);
+  FillFlat(cr, palette::kWhite);
+  cairo_new_path(cr);
+  return p;
+}
+
 Picture Close() {
   Picture p = Picture::Icon(96, 96);
   Circle(p.cr(), 0, 0, 0.85);
@@ -396,6 +450,9 @@ void MakeInterface(const ContentTables& tables, AssetSink& sink) {
   sink.Sprite("other", "ui_star_off", StarIcon(false), "interface");
   sink.Sprite("other", "ui_lock", Lock(), "interface");
   sink.Sprite("other", "ui_rays", Rays(), "interface");
+  sink.Sprite("other", "ui_reward_platform", PlatformReward(), "interface");
+  sink.Sprite("other", "ui_cushion", Cushion(), "interface");
+  sink.Sprite("other", "ui_icon_video", VideoIcon(), "interface");
   sink.Sprite("other", "ui_topbar", TopBar(), "interface");
   sink.Sprite("other", "ui_counter", Counter(), "interface");
   sink.Json("element", "AnimateNew", AnimateNew());

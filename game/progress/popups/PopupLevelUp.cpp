@@ -3,7 +3,9 @@
 #include <string>
 #include "content/ui/PopupRegistration.h"
 
+#include "content/resources/ResourceStation.h"
 #include "content/sound/MusicSystem.h"
+#include "content/tables/PlatformGenerateTable.h"
 #include "content/ui/UIStation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -24,6 +26,7 @@ POPUP_REGISTRATION(PopupLevelUp, LevelUp) {
       TemplateFields::Bind("animator", &PopupLevelUp::animator),
       TemplateFields::Bind("checkButton", &PopupLevelUp::checkButton),
       TemplateFields::Bind("levelText", &PopupLevelUp::levelText),
+      TemplateFields::Bind("platformAmount", &PopupLevelUp::platformAmount),
   };
 }
 
@@ -53,9 +56,20 @@ void PopupLevelUp::Show(int level) {
     platform->gameObject()->SetActive(withPlatforms);
     if (withPlatforms) platform->SetAnchoredPosition(PlatformIconPosition);
   }
+  if (auto* amount = platformAmount.Get()) {
+    const int platforms = PlatformsOfLevel(level);
+    amount->SetText(platforms > 0 ? "+" + std::to_string(platforms) : std::string());
+  }
   Place(gemReward.Get(), withPlatforms ? GemIconPosition : GemIconAlonePosition);
   growing_.Cancel();
   growing_ = StartSequence(GrowIcons(withPlatforms));
+}
+
+int PopupLevelUp::PlatformsOfLevel(int level) {
+  const PlatformGenerateTable* table = ResourceStation::LoadJson<PlatformGenerateTable>();
+  if (!table) return 0;
+  const auto rows = table->LevelKeyData.find(level);
+  return rows == table->LevelKeyData.end() ? 0 : static_cast<int>(rows->second.size());
 }
 
 engine::Sequence PopupLevelUp::GrowIcons(bool withPlatforms) {

@@ -33,6 +33,11 @@ class PopupLevelUp : public GUIBase {
   engine::Ref<engine::UI::Button> checkButton;
   // Optional: shows the new level number.
   engine::Ref<engine::UI::Text> levelText;
+  // Optional: "+N", the platforms the new level adds to the tower.
+  engine::Ref<engine::UI::Text> platformAmount;
+
+  // The platforms a level adds (its rows of the generation table).
+  static int PlatformsOfLevel(int level);
 
   // The popup-line action of a level-up (AddToLine<PopupLevelUp>(level)).
   // The base Show() stays callable beside this one.

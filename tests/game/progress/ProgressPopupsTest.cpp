@@ -5,6 +5,7 @@
 
 #include "content/localization/LocalizationSource.h"
 #include "content/tables/LocalizationTable.h"
+#include "content/tables/PlatformGenerateTable.h"
 #include "content/ui/UIStation.h"
 #include "engine/core/Transform.h"
 #include "game/collection/ShareControl.h"
@@ -84,6 +85,27 @@ TEST_F(ProgressPopupsTest, LevelUpShowsPlatformsOnlyUpToTheLastPlatformLevel) {
     EXPECT_EQ(popup->gemReward->anchoredPosition(), c.gemPlace);
     ASSERT_TRUE(PlayOut(popup));
     EXPECT_FLOAT_EQ(popup->gemReward->transform()->localScale().x, 1.0f);
+    popup->DoClose();
+  }
+}
+
+TEST_F(ProgressPopupsTest, LevelUpCountsThePlatformsTheNewLevelAdds) {
+  progresstest::PutTable<PlatformGenerateTable>(R"({
+    "L02_01": {"Level": 2, "LocX": 2, "LocY": 4, "PlatformID": "PF_Square", "ColorID": "default"},
+    "L02_02": {"Level": 2, "LocX": 4, "LocY": 4, "PlatformID": "PF_Square", "ColorID": "default"},
+    "L03_01": {"Level": 3, "LocX": 6, "LocY": 4, "PlatformID": "PF_Circle", "ColorID": "default"}})");
+  PopupLevelUp* popup = UIStation::Canvas<PopupLevelUp>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->platformAmount.Get(), nullptr);
+  const struct {
+    int level;
+    const char* shown;
+  } cases[] = {{2, "+2"}, {3, "+1"}, {4, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level);
+    popup->Show(c.level);
+    EXPECT_EQ(popup->platformAmount->text(), c.shown);
+    ASSERT_TRUE(PlayOut(popup));
     popup->DoClose();
   }
 }
