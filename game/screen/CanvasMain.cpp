@@ -210,7 +210,12 @@ void CanvasMain::SetMoneyPer(std::int64_t moneyPer) {
   Place(RectTransformTextMoneyPer.Get(), DefaultTextMoneyPerPos, MoneyPerTextNudge(moneyPer));
 }
 
-void CanvasMain::SetTimeString(const std::string& text) { SetText(TextSpeedUpTime.Get(), text); }
+void CanvasMain::SetTimeString(const std::string& text) {
+  SetText(TextSpeedUpTime.Get(), text);
+  // Without a running speed-up the plate would be an empty dark bar under the button.
+  if (engine::GameObject* plate = SpeedUpTimePlate.Get(); plate && plate->activeSelf() == text.empty())
+    plate->SetActive(!text.empty());
+}
 
 void CanvasMain::SetRResolution(engine::Vector2 resolution) {
   if (auto* scaler = CanvasScaler.Get()) scaler->SetReferenceResolution(resolution);

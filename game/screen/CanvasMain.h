@@ -79,6 +79,8 @@ class CanvasMain : public CanvasMainSeam {
   engine::Ref<engine::RectTransform> RectTransformTextGem;
   engine::Ref<engine::Animator> AnimatorBallAnimateGroup;
   engine::Ref<engine::UI::Text> TextSpeedUpTime;
+  // Optional: the dark plate behind the time, shown only while there is a time to show.
+  engine::Ref<engine::GameObject> SpeedUpTimePlate;
   engine::Ref<engine::Animator> Animator2XGroup;
   engine::Ref<engine::RectTransform> Rect2XGroup;
   engine::Ref<engine::UI::Button> Button2X;

@@ -29,6 +29,8 @@ void RegisterScreenComponents() {
           TemplateFields::Bind("RectTransformTextGem", &CanvasMain::RectTransformTextGem),
           TemplateFields::Bind("AnimatorBallAnimateGroup", &CanvasMain::AnimatorBallAnimateGroup),
           TemplateFields::Bind("TextSpeedUpTime", &CanvasMain::TextSpeedUpTime),
+          TemplateFields::Bind("SpeedUpTimePlate",
+                               [](CanvasMain& c, engine::GameObject* plate) { c.SpeedUpTimePlate = plate; }),
           TemplateFields::Bind("Animator2XGroup", &CanvasMain::Animator2XGroup),
           TemplateFields::Bind("Rect2XGroup", &CanvasMain::Rect2XGroup),
           TemplateFields::Bind("Button2X", &CanvasMain::Button2X),

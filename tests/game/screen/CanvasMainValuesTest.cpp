@@ -176,5 +176,14 @@ TEST_F(CanvasMainTest, TextsOfTheBoostAndTheStarterPackAreShownAsGiven) {
   EXPECT_EQ(canvas->TextSpeedUpTime->text(), "");
 }
 
+TEST_F(CanvasMainTest, TheBoostTimesPlateShowsOnlyWithATime) {
+  ASSERT_NE(canvas->SpeedUpTimePlate.Get(), nullptr);
+  EXPECT_FALSE(canvas->SpeedUpTimePlate->activeSelf()) << "no boost runs at the start";
+  canvas->SetTimeString("04:59");
+  EXPECT_TRUE(canvas->SpeedUpTimePlate->activeSelf());
+  canvas->SetTimeString("");
+  EXPECT_FALSE(canvas->SpeedUpTimePlate->activeSelf());
+}
+
 }  // namespace
 }  // namespace canvasmaintest
