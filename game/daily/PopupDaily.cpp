@@ -23,6 +23,7 @@
 #include "game/gacha/GachaSystem.h"
 #include "game/gacha/PopupGachaStart.h"
 #include "game/progress/ValueSystem.h"
+#include "game/progress/tutorial/FingerTarget.h"
 #include "game/progress/tutorial/TutorialSystem.h"
 #include "services/ads/AdsSystem.h"
 
@@ -71,11 +72,12 @@ void PopupDaily::Show() {
   ui->OverrideCanvasGemGroup(true);
   if (!wasActive) {
     if (engine::RectTransform* group = RectTransformPopupGroup.Get()) {
-      engine::Ref<engine::RectTransform> tipAt = group;
+      // Placed when the scale-in has ended, so the button is where the player sees it.
+      engine::Ref<engine::RectTransform> tipAt = RectTransformButtonGet;
       UIStation::Instance()->ShowPopupScale(group->transform(), [tipAt] {
         if (!tipAt) return;
         TutorialSystem::Instance()->ShowTip(eFeatureTip::DailyReward,
-                                            tipAt->transform()->position() + TipOffset, nullptr, true);
+                                            FingerAtInterface(tipAt.Get(), TipOffset), nullptr, true, true);
       });
     }
   }
