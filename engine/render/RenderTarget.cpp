@@ -164,7 +164,16 @@ void RenderTarget::DrawTexture(const Texture& texture, const TextureDraw& draw) 
   if (surface_) {
     PixelView picture = View(texture.NativeHandle());
     picture.rows = texture.rowSpans().data();
-    raster_->Draw(clipRect(), picture, {src, dst, draw.angle, pivot, draw.flipX, draw.flipY, tint});
+    RasterQuad quad{src, dst, draw.angle, pivot, draw.flipX, draw.flipY, tint};
+    if (draw.angle == 0) {
+      if (const auto copy =
+              texture.DrawnSizeCopy(src, dst.width, dst.height, draw.flipX, draw.flipY, frame_)) {
+        picture = *copy;
+        quad.source = {0, 0, dst.width, dst.height};
+        quad.flipX = quad.flipY = false;
+      }
+    }
+    raster_->Draw(clipRect(), picture, quad);
     return;
   }
   auto* tex = static_cast<SDL_Texture*>(texture.NativeHandle());

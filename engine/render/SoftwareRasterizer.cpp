@@ -195,6 +195,37 @@ void CopySpan(const SpanSource& source, std::uint32_t* out, int n) {
   for (; x < n; ++x) out[x] = Fetch<kRead>(source, x);
 }
 
+// out[0, n) set to one pixel value, four at a time.
+void FillSpan(std::uint32_t* out, int n, std::uint32_t pixel) {
+  const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
+  int x = 0;
+  for (; x + 4 <= n; x += 4) Store4(out + x, v);
+  for (; x < n; ++x) out[x] = pixel;
+}
+
+// Opaque texels of an enlarged texture row copied to out[lo, hi) run by run: texel u (from the source's left
+// edge) covers the target columns [before[u], before[u + 1]), mirrored [n - before[u + 1], n - before[u]),
+// so each texel is read once and written four columns at a time, the last store of a run reaching into the
+// next run (written after it) while the span goes on. texels are the opaque ones, [first, end).
+void CopyRuns(const std::uint32_t* row, const int* before, int first, int end, bool mirrored, int n,
+              std::uint32_t* out, int hi) {
+  for (int i = first; i < end; ++i) {
+    // Left to right on the target: mirrored, the texels come from the right.
+    const int u = mirrored ? first + end - 1 - i : i;
+    const int x0 = mirrored ? n - before[u + 1] : before[u];
+    const int x1 = mirrored ? n - before[u] : before[u + 1];
+    const std::uint32_t pixel = row[u];
+    const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
+    int x = x0;
+    for (; x + 4 <= x1; x += 4) Store4(out + x, v);
+    if (x == x1) continue;
+    if (x + 4 <= hi)
+      Store4(out + x, v);
+    else
+      for (; x < x1; ++x) out[x] = pixel;
+  }
+}
+
 }  // namespace
 
 std::uint32_t SoftwareRasterizer::Premultiply(Color32 c) {
@@ -338,12 +369,36 @@ void SoftwareRasterizer::Flush() {
   }
   for (int y = top; y < bottom; y += band) {
     const RectInt rows{0, y, target_.width, std::min(band, bottom - y)};
-    for (const Command& c : queue_) {
-      const RectInt area = c.area.Intersect(rows);
-      if (!area.IsEmpty()) Run(c, area);
+    // What the last opaque cover of the whole band was drawn over cannot show: start there (the camera's
+    // clear under the background, the field under a full-screen popup).
+    std::size_t first = queue_.size();
+    while (first > 0 && !Hides(queue_[first - 1], rows)) --first;
+    first = first > 0 ? first - 1 : 0;
+    for (std::size_t i = first; i < queue_.size(); ++i) {
+      const RectInt area = queue_[i].area.Intersect(rows);
+      if (!area.IsEmpty()) Run(queue_[i], area);
     }
   }
   Discard();
+}
+
+bool SoftwareRasterizer::Hides(const Command& c, const RectInt& rows) const {
+  if (c.area.Intersect(rows) != rows) return false;
+  if (c.kind == Command::Kind::Fill) return true;  // replaces what is there, whatever its alpha
+  if (c.kind != Command::Kind::AxisAligned || !c.texture.rows || c.tint[0] != 255) return false;
+  // Every target row of the band shows the opaque run of its texel row across all of the quad's columns.
+  const RasterQuad& q = c.quad;
+  const RectInt& s = q.source;
+  const int* before = columnsBefore_.data() + c.columnsBefore;
+  TexelSteps steps(rows.y - q.destination.y, s.height, q.destination.height);
+  for (int y = rows.y; y < rows.yMax(); ++y, steps.Next()) {
+    const int v = q.flipY ? s.height - 1 - steps.texel() : steps.texel();
+    const RowSpan& span = c.texture.rows[s.y + v];
+    const int b = before[std::clamp(span.opaqueBegin, s.x, s.xMax()) - s.x];
+    const int e = before[std::clamp(span.opaqueEnd, s.x, s.xMax()) - s.x];
+    if (span.opaqueEnd <= span.opaqueBegin || b != 0 || e != c.area.width) return false;
+  }
+  return true;
 }
 
 void SoftwareRasterizer::Discard() {
@@ -361,7 +416,7 @@ void SoftwareRasterizer::Run(const Command& c, const RectInt& area) {
       for (int y = area.y; y < area.yMax(); ++y) {
         std::uint32_t* out = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + area.x;
         if (c.kind == Command::Kind::Fill) {
-          std::fill(out, out + area.width, c.color);
+          FillSpan(out, area.width, c.color);
           continue;
         }
         int x = 0;
@@ -391,6 +446,8 @@ void SoftwareRasterizer::RunAxisAligned(const Command& c, const RectInt& area) {
                     : q.flipX                      ? Read::PickedMirrored
                                                    : Read::Picked;
   const __m128i factors = TintLanes(c.tint);
+  // Each texel covers one target column or more, and some two.
+  const bool enlarged = s.width < d.width;
   auto source = [&](const std::uint32_t* row, int lo) {
     return read == Read::Straight ? SpanSource{row + columns[lo], nullptr, nullptr}
                                   : SpanSource{row, columns + lo, split + lo};
@@ -454,6 +511,9 @@ void SoftwareRasterizer::RunAxisAligned(const Command& c, const RectInt& area) {
         opLo = opHi = visHi;  // nothing opaque: all of it is blended
       else if (read == Read::Straight)
         std::memcpy(out + opLo, row + columns[opLo], static_cast<std::size_t>(opHi - opLo) * sizeof(*out));
+      else if (enlarged)
+        CopyRuns(row + s.x, before, std::max(span.opaqueBegin, s.x) - s.x,
+                 std::min(span.opaqueEnd, s.xMax()) - s.x, q.flipX, n, out, opHi);
       else if (read == Read::Picked)
         CopySpan<Read::Picked>(source(row, opLo), out + opLo, opHi - opLo);
       else

@@ -11,9 +11,12 @@
 // Blends and tints run four pixels at a time with SSE2 integer maths (part
 // of every x86-64 processor) and give the same bits as the one-pixel forms.
 // A magnified texture repeats each texel row over several target rows; the
-// opaque part of such a repeat is a copy of the row just written. Drawing
-// is queued and written a band of rows at a time (see Flush), since a full
-// target is several times larger than the processor's cache.
+// opaque part of such a repeat is a copy of the row just written, and each
+// of its opaque texels is read once and written as a run. Drawing is queued
+// and written a band of rows at a time (see Flush), since a full target is
+// several times larger than the processor's cache; in a band, what a later
+// opaque cover of the whole band hides is not drawn. Art shown much smaller
+// than it is drawn from a copy at the drawn size (Texture::DrawnSizeCopy).
 
 #include <cstddef>
 #include <cstdint>
@@ -92,6 +95,9 @@ class SoftwareRasterizer {
     std::size_t columnsBefore = 0;  // where its texel columns start in columnsBefore_
   };
   void Queue(const Command& c);
+  // Whether the command covers every pixel of rows (a band of the whole target width) with opaque pixels,
+  // so that nothing queued before it shows there.
+  bool Hides(const Command& c, const RectInt& rows) const;
   // Draws the part of the command within area (some rows of its own area).
   void Run(const Command& c, const RectInt& area);
   void RunAxisAligned(const Command& c, const RectInt& area);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Console.h"
@@ -47,6 +48,50 @@ Texture::~Texture() {
 
 bool Texture::BelongsTo(const RenderTarget& target) const {
   return target_ == &target && !targetLife_.expired();
+}
+
+std::optional<PixelView> Texture::DrawnSizeCopy(const RectInt& source, int width, int height, bool flipX,
+                                                bool flipY, std::uint64_t frame) const {
+  if (!inMemory_ || width <= 0 || height <= 0 || source.width < width || source.height < height ||
+      std::int64_t{source.width} * source.height < 2 * std::int64_t{width} * height)
+    return std::nullopt;
+  auto it = std::find_if(drawnSizes_.begin(), drawnSizes_.end(), [&](const DrawnSize& d) {
+    return d.source == source && d.width == width && d.height == height && d.flipX == flipX &&
+           d.flipY == flipY;
+  });
+  if (it == drawnSizes_.end()) {
+    if (drawnSizes_.size() >= kMostDrawnSizeCopies) {
+      auto oldest =
+          std::min_element(drawnSizes_.begin(), drawnSizes_.end(),
+                           [](const DrawnSize& a, const DrawnSize& b) { return a.lastFrame < b.lastFrame; });
+      // Queued drawing may still read the copy.
+      if (!oldest->pixels.empty() && !targetLife_.expired()) target_->Flush();
+      drawnSizes_.erase(oldest);
+    }
+    drawnSizes_.push_back({source, width, height, flipX, flipY, frame, {}, {}});
+    return std::nullopt;
+  }
+  if (it->pixels.empty()) {
+    if (it->lastFrame == frame) return std::nullopt;
+    // The rasteriser itself picks the texels, onto clear pixels (where a premultiplied texel blends to
+    // itself), so the copy holds exactly what drawing the region would write.
+    it->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    const PixelView to{it->pixels.data(), width, height, width};
+    const auto* surface = static_cast<const SDL_Surface*>(native_);
+    const PixelView from{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                         surface->pitch / 4, rows_.data()};
+    SoftwareRasterizer raster(to);
+    RasterQuad quad;
+    quad.source = source;
+    quad.destination = {0, 0, width, height};
+    quad.flipX = flipX;
+    quad.flipY = flipY;
+    raster.Draw(quad.destination, from, quad);
+    raster.Flush();
+    it->rows = SoftwareRasterizer::MeasureRows(to);
+  }
+  it->lastFrame = frame;
+  return PixelView{it->pixels.data(), width, height, width, it->rows.data()};
 }
 
 std::unique_ptr<Texture> Texture::FromNativeSurface(RenderTarget& target, void* native,

@@ -7,12 +7,15 @@
 // target frees nothing (the renderer took them all with it).
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/Color32.h"
+#include "engine/render/Rect.h"
 #include "engine/render/SoftwareRasterizer.h"
 
 namespace engine {
@@ -50,6 +53,16 @@ class Texture {
   // For an offscreen target's texture: where each row is clear or opaque (see SoftwareRasterizer).
   const std::vector<RowSpan>& rowSpans() const { return rows_; }
 
+  // For an offscreen target's texture drawn (unturned) at under half the texels of a region of it: the texels
+  // that drawing picks, mirrored as asked, in a picture of the drawn size, to be drawn one to one and
+  // unmirrored with the same result. Large art shown small is otherwise read a few scattered texels per
+  // cache line. Made when the same region, size and mirroring is drawn again in a later frame (so a sprite
+  // that changes size every frame never pays for copies), at most kMostDrawnSizeCopies per texture, the
+  // least recently drawn let go first; none (nullopt) until then.
+  std::optional<PixelView> DrawnSizeCopy(const RectInt& source, int width, int height, bool flipX, bool flipY,
+                                         std::uint64_t frame) const;
+  static constexpr std::size_t kMostDrawnSizeCopies = 8;
+
  private:
   Texture(void* native, bool inMemory, int width, int height, RenderTarget& target);
 
@@ -60,6 +73,16 @@ class Texture {
   RenderTarget* target_;
   std::weak_ptr<void> targetLife_;
   std::vector<RowSpan> rows_;
+
+  struct DrawnSize {
+    RectInt source;
+    int width = 0, height = 0;
+    bool flipX = false, flipY = false;
+    std::uint64_t lastFrame = 0;
+    std::vector<std::uint32_t> pixels;  // none until the size was drawn in two frames
+    std::vector<RowSpan> rows;
+  };
+  mutable std::vector<DrawnSize> drawnSizes_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -229,6 +230,77 @@ TEST(SoftwareRasterizerTest, QueuedDrawingLandsInItsOrderAcrossBandsOfRows) {
   raster.Discard();
   raster.Flush();
   EXPECT_EQ(target, drawn);
+}
+
+// Drawing that a later opaque cover of whole bands of rows hides is skipped (the camera's clear under the
+// background): the target ends bit for bit as when every drawing is written at once, in order.
+TEST(SoftwareRasterizerTest, DrawingHiddenUnderALaterOpaqueCoverEndsAsWrittenOneByOne) {
+  // 1024 pixels wide: a band is 32 rows, so the covers below hide whole bands.
+  const int w = 1024, h = 600;
+  const int tw = 12, th = 6;
+  auto texels = TestTexels(tw, th);
+  const auto rows = SoftwareRasterizer::MeasureRows({texels.data(), tw, th, tw});
+  std::vector<std::uint32_t> opaque(static_cast<std::size_t>(tw * th));
+  for (std::size_t i = 0; i < opaque.size(); ++i)
+    opaque[i] = SoftwareRasterizer::Premultiply({static_cast<std::uint8_t>(i * 3), 120, 40, 255});
+  const auto opaqueRows = SoftwareRasterizer::MeasureRows({opaque.data(), tw, th, tw});
+  const PixelView soft{texels.data(), tw, th, tw, rows.data()};
+  const PixelView cover{opaque.data(), tw, th, tw, opaqueRows.data()};
+  const std::uint32_t ground = SoftwareRasterizer::Premultiply({30, 60, 90, 255});
+  const std::uint32_t veil = SoftwareRasterizer::Premultiply({250, 250, 0, 100});
+  auto quad = [&](RectInt destination, bool flipX, Color32 tint) {
+    RasterQuad q;
+    q.source = {0, 0, tw, th};
+    q.destination = destination;
+    q.flipX = flipX;
+    q.tint = tint;
+    return q;
+  };
+  const Color32 plain{255, 255, 255, 255};
+  // Each step draws on the rasteriser; written after each step or all at the end.
+  const std::vector<std::function<void(SoftwareRasterizer&)>> steps = {
+      [&](SoftwareRasterizer& r) {
+        r.Fill({0, 0, w, h}, {0, 0, w, h}, ground, false);
+      },
+      [&](SoftwareRasterizer& r) {
+        r.Draw({0, 0, w, h}, soft, quad({0, 50, 700, 500}, false, plain));
+      },
+      [&](SoftwareRasterizer& r) {
+        r.Fill({0, 0, w, h}, {10, 80, 600, 400}, veil, true);
+      },
+      // Wider than the target, enlarged: the bands from row 128 to 384 are covered (and parts of two more).
+      [&](SoftwareRasterizer& r) {
+        r.Draw({0, 0, w, h}, cover, quad({-7, 100, 1040, 300}, false, plain));
+      },
+      [&](SoftwareRasterizer& r) {
+        r.Draw({0, 0, w, h}, cover, quad({-3, 420, 1030, 150}, true, {255, 90, 90, 255}));
+      },
+      [&](SoftwareRasterizer& r) {
+        r.Draw({0, 0, w, h}, soft, quad({20, 200, 900, 380}, true, plain));
+      },
+      // As wide, but not opaque everywhere: these hide nothing.
+      [&](SoftwareRasterizer& r) {
+        r.Draw({0, 0, w, h}, soft, quad({-5, 130, 1040, 200}, false, plain));
+      },
+      [&](SoftwareRasterizer& r) {
+        r.Draw({0, 0, w, h}, cover, quad({-5, 250, 1040, 100}, false, {255, 255, 255, 200}));
+      },
+      [&](SoftwareRasterizer& r) {
+        r.Fill({0, 0, w, h}, {0, 500, w, 70}, ground, false);
+      },
+      [&](SoftwareRasterizer& r) {
+        r.Draw({0, 0, w, h}, soft, quad({-6, 150, 500, 300}, false, {120, 255, 40, 180}));
+      },
+  };
+  std::vector<std::uint32_t> queued(static_cast<std::size_t>(w * h), 0), oneByOne = queued;
+  SoftwareRasterizer all({queued.data(), w, h, w}), each({oneByOne.data(), w, h, w});
+  for (const auto& step : steps) {
+    step(all);
+    step(each);
+    each.Flush();
+  }
+  all.Flush();
+  EXPECT_TRUE(queued == oneByOne);
 }
 
 TEST(SoftwareRasterizerTest, PremultipliedColoursRoundTrip) {

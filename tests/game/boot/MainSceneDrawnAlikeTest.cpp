@@ -46,6 +46,9 @@ class MainSceneDrawnAlikeTest : public ::testing::Test {
 
 TEST_F(MainSceneDrawnAlikeTest, OurRasteriserDrawsTheFullTowerAsThePlatformsSoftwareRendererDoes) {
   ASSERT_EQ(scene->platforms(), 46);
+  // Drawn a second time, as every frame after the first: the art shown small comes from its drawn-size
+  // copies then.
+  Draw(*ours);
   const auto a = Draw(*ours), b = Draw(*sdl);
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
