@@ -34,10 +34,10 @@ TextSettings Text::SettingsAt(int pixelSize) const {
   return s;
 }
 
-bool Text::Fits(int pixelSize, Vector2 box) const {
+bool Text::Fits(std::string_view text, int pixelSize, Vector2 box) const {
   TextSettings s = SettingsAt(pixelSize);
   s.verticalOverflow = VerticalWrapMode::Overflow;
-  const TextLayout layout = TextLayout::Build(text_, s, box);
+  const TextLayout layout = TextLayout::Build(text, s, box);
   const float step = std::round(static_cast<float>(s.font->LineHeight(pixelSize)) * lineSpacing_);
   float widest = 0;
   for (const TextRun& run : layout.runs()) widest = std::max(widest, run.rect.width);
@@ -47,7 +47,32 @@ bool Text::Fits(int pixelSize, Vector2 box) const {
 }
 
 bool Text::FitsAtDrawnSize() const {
-  return cache_ && activeFont() && Fits(PixelSize(cache_->usedSize, cache_->key.scale), cache_->key.box);
+  return cache_ && activeFont() &&
+         Fits(text_, PixelSize(cache_->usedSize, cache_->key.scale), cache_->key.box);
+}
+
+bool Text::WouldFit(std::string_view candidate) const {
+  if (!cache_ || !activeFont()) return false;
+  const float scale = cache_->key.scale;
+  const Vector2 box = cache_->key.box;
+  const int used = bestFit_ ? BestFitSize(candidate, scale, box) : fontSize_;
+  return Fits(candidate, PixelSize(used, scale), box);
+}
+
+int Text::BestFitSize(std::string_view text, float scale, Vector2 box) const {
+  // The largest size that fits, searched between the two limits.
+  int lo = std::min(bestFitMin_, bestFitMax_), hi = std::max(bestFitMin_, bestFitMax_);
+  int used = lo;
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    if (Fits(text, PixelSize(mid, scale), box)) {
+      used = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return used;
 }
 
 Vector2 Text::PreferredSize() const {
@@ -121,21 +146,7 @@ void Text::Draw(UIDrawContext& context) {
                       scale,
                       box};
   if (!cache_ || !(cache_->key == key)) {
-    int used = fontSize_;
-    if (bestFit_) {
-      // The largest size that fits, searched between the two limits.
-      int lo = std::min(bestFitMin_, bestFitMax_), hi = std::max(bestFitMin_, bestFitMax_);
-      used = lo;
-      while (lo <= hi) {
-        const int mid = (lo + hi) / 2;
-        if (Fits(PixelSize(mid, scale), box)) {
-          used = mid;
-          lo = mid + 1;
-        } else {
-          hi = mid - 1;
-        }
-      }
-    }
+    const int used = bestFit_ ? BestFitSize(text_, scale, box) : fontSize_;
     cache_ = Cached{key, TextLayout::Build(text_, SettingsAt(PixelSize(used, scale)), box), used};
   }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextRenderer.h"
@@ -64,6 +65,9 @@ class Text : public Graphic, public ILayoutElement {
   // Whether the last draw showed the whole text inside the rectangle (no line dropped or running out of
   // it); false before the first draw. Measured on asking, for checks of the shipped layouts.
   bool FitsAtDrawnSize() const;
+  // Whether another text would fit the rectangle of the last draw the same way (at its best-fit size where
+  // best fit is on); false before the first draw. For checks of every text the game may put in a box.
+  bool WouldFit(std::string_view candidate) const;
 
   // The size the text needs in canvas units: unwrapped width; height wrapped at the rectangle's width.
   float preferredWidth() const override;
@@ -74,7 +78,8 @@ class Text : public Graphic, public ILayoutElement {
  private:
   const std::shared_ptr<Font>& activeFont() const { return font_ ? font_ : defaultFont_; }
   TextSettings SettingsAt(int pixelSize) const;
-  bool Fits(int pixelSize, Vector2 box) const;
+  bool Fits(std::string_view text, int pixelSize, Vector2 box) const;
+  int BestFitSize(std::string_view text, float scale, Vector2 box) const;
   void DrawOutline(UIDrawContext& context, const Outline& outline, TextPlacement placement,
                    float alpha) const;
 

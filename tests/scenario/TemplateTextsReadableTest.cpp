@@ -9,7 +9,8 @@
 //   contrast instead: text against outline at least 4.5:1.
 // - Fit: a text filled in from the table (and the texts the game fills in from a table key of its own,
 //   listed below) shows all of it inside its box, at the best-fit size where it has one, and breaks no line
-//   inside a Latin word or a run of katakana (a word split in two).
+//   inside a Latin word or a run of katakana (a word split in two); so does every cat and item name in the
+//   boxes that show them.
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,27 @@ struct CodeText {
 constexpr CodeText kCodeTexts[] = {
     {"element/BoxCloner", "Root/TextFull", "Platform_Full"},
 };
+// Boxes the game fills from one of a family of keys (a cat's or an item's name): every key of the table that
+// starts and ends so must fit the box.
+struct CodeFamily {
+  const char* source;
+  const char* path;
+  const char* prefix;
+  const char* suffix;
+};
+constexpr CodeFamily kCodeFamilies[] = {
+    {"ui/PopupNewCat", "NameGroup/NameText", "Cat", "_Name"},
+    {"element/GachaResult", "Panel/Name", "Item_", "_Name"},
+};
+
+std::vector<std::string> KeysOf(const CodeFamily& family) {
+  const Json table = Json::parse(test::ReadFile(test::ShippedBundles() / "table" / "LocalizationTable.json"));
+  const std::string prefix = family.prefix, suffix = family.suffix;
+  std::vector<std::string> keys;
+  for (const auto& [key, row] : table.items())
+    if (key.starts_with(prefix) && key.ends_with(suffix)) keys.push_back(key);
+  return keys;
+}
 
 double Linear(double channel) {
   const double c = channel / 255.0;
@@ -284,6 +306,16 @@ class TemplateTextsReadable : public ::testing::TestWithParam<std::string> {
       ++seen;
       checked.insert(shown.text);
       if (!shown.key.empty() && !LocalizationSource::Text(shown.key).empty()) CheckFit(shown, *layout);
+      for (const CodeFamily& family : kCodeFamilies) {
+        if (GetParam() != family.source || shown.path != family.path) continue;
+        const std::vector<std::string> keys = KeysOf(family);
+        EXPECT_FALSE(keys.empty()) << "no key of the table starts with " << family.prefix;
+        for (const std::string& key : keys) {
+          const std::string candidate = LocalizationSource::Text(key);
+          EXPECT_TRUE(candidate.empty() || shown.text->WouldFit(candidate))
+              << "the text of " << key << " (\"" << candidate << "\") does not fit " << shown.path;
+        }
+      }
     }
     return seen;
   }
