@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Console.h"
 #include "engine/render/Color32.h"
@@ -22,6 +23,23 @@ SDL_Surface* AsSurface(void* p) { return static_cast<SDL_Surface*>(p); }
 PixelView View(void* surface) {
   SDL_Surface* s = AsSurface(surface);
   return {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+}
+
+// Straight-alpha pixels of a premultiplied picture, written to `to` (which may be `from` itself).
+void Unpremultiply(const PixelView& from, const PixelView& to) {
+  for (int y = 0; y < from.height; ++y) {
+    const std::uint32_t* in = from.pixels + static_cast<std::ptrdiff_t>(y) * from.pitch;
+    std::uint32_t* out = to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch;
+    for (int x = 0; x < from.width; ++x) {
+      const std::uint32_t p = in[x];
+      if ((p >> 24) == 255) {
+        out[x] = p;
+        continue;
+      }
+      const Color32 c = SoftwareRasterizer::Unpremultiply(p);
+      out[x] = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    }
+  }
 }
 
 // Whole-pixel edges, so neighbouring quads meet without gaps or overlaps.
@@ -240,20 +258,7 @@ std::shared_ptr<Image> RenderTarget::ReadPixels() const {
       Console::LogError(std::string("Cannot read the drawn picture back: ") + SDL_GetError());
       return nullptr;
     }
-    const PixelView from = View(surface_), to = View(copy);
-    for (int y = 0; y < s->h; ++y) {
-      const std::uint32_t* in = from.pixels + static_cast<std::ptrdiff_t>(y) * from.pitch;
-      std::uint32_t* out = to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch;
-      for (int x = 0; x < s->w; ++x) {
-        const std::uint32_t p = in[x];
-        if ((p >> 24) == 255) {
-          out[x] = p;
-          continue;
-        }
-        const Color32 c = SoftwareRasterizer::Unpremultiply(p);
-        out[x] = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-      }
-    }
+    Unpremultiply(View(surface_), View(copy));
     return Image::FromNativeSurface(copy, "capture");
   }
   // The window may be scaled: what is read is the drawn area in real pixels.
@@ -271,6 +276,18 @@ std::shared_ptr<Image> RenderTarget::ReadPixels() const {
     return nullptr;
   }
   return Image::FromNativeSurface(copy, "capture");
+}
+
+std::shared_ptr<Image> RenderTarget::TakePixels(std::unique_ptr<RenderTarget> target) {
+  if (!target) return nullptr;
+  if (!target->surface_) return target->ReadPixels();
+  target->raster_->Flush();
+  target->texts_->Clear();
+  target->textures_->Clear();
+  void* picture = std::exchange(target->surface_, nullptr);
+  target.reset();
+  Unpremultiply(View(picture), View(picture));
+  return Image::FromNativeSurface(picture, "capture");
 }
 
 bool RenderTarget::SavePng(const std::filesystem::path& path) const {

@@ -75,6 +75,9 @@ class RenderTarget {
 
   // A copy of what was drawn (nullptr with a console line on failure).
   std::shared_ptr<Image> ReadPixels() const;
+  // What was drawn, with the target ended: an offscreen target hands its own picture over instead of a copy
+  // and lets its uploads go first, so a screenshot never holds two screens and the textures at once.
+  static std::shared_ptr<Image> TakePixels(std::unique_ptr<RenderTarget> target);
   bool SavePng(const std::filesystem::path& path) const;
 
   TextureCache& textures() { return *textures_; }

@@ -13,10 +13,10 @@ std::shared_ptr<Image> ScreenCapture::Capture(int width, int height) {
     Console::LogError("Cannot capture the screen: no render system is running");
     return nullptr;
   }
-  const auto target = RenderTarget::CreateOffscreen(width, height);
+  auto target = RenderTarget::CreateOffscreen(width, height);
   if (!target) return nullptr;
   system->Render(*target);
-  return target->ReadPixels();
+  return RenderTarget::TakePixels(std::move(target));
 }
 
 bool ScreenCapture::CaptureToPng(const std::filesystem::path& path, int width, int height) {

@@ -26,6 +26,37 @@ SDL_Surface* WhiteWithAlpha(SDL_Surface* source) {
   SDL_UnlockSurface(copy);
   return copy;
 }
+
+// Premultiplying leaves an opaque pixel, and a wholly clear black one, as it is: a picture made only of such
+// pixels (a background, a flat panel) is already in the offscreen targets' form.
+bool AlreadyPremultiplied(const SDL_Surface* surface) {
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      static_cast<ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] >> 24) != 255 && row[x] != 0) return false;
+  }
+  return true;
+}
+
+// The picture an offscreen target draws from: the surface itself, shared (the surface counts its holders,
+// so it lives while either the image or the texture does), when premultiplying would change nothing;
+// otherwise a premultiplied copy. nullptr when the copy cannot be made.
+SDL_Surface* PremultipliedForm(SDL_Surface* surface) {
+  if (AlreadyPremultiplied(surface)) {
+    ++surface->refcount;
+    return surface;
+  }
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!copy ||
+      SDL_PremultiplyAlpha(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                           SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) != 0) {
+    if (copy) SDL_FreeSurface(copy);
+    return nullptr;
+  }
+  return copy;
+}
 }  // namespace
 
 Texture::Texture(void* native, bool inMemory, int width, int height, RenderTarget& target)
@@ -103,18 +134,14 @@ std::unique_ptr<Texture> Texture::FromNativeSurface(RenderTarget& target, void* 
   }
   if (target.IsOffscreen()) {
     // Offscreen targets blend premultiplied pixels (see SoftwareRasterizer).
-    SDL_Surface* copy =
-        SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!copy ||
-        SDL_PremultiplyAlpha(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                             SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) != 0) {
+    SDL_Surface* picture = PremultipliedForm(surface);
+    if (!picture) {
       Console::LogError("Cannot prepare the picture '" + std::string(name) + "': " + SDL_GetError());
-      if (copy) SDL_FreeSurface(copy);
       return nullptr;
     }
-    auto texture = std::unique_ptr<Texture>(new Texture(copy, true, copy->w, copy->h, target));
+    auto texture = std::unique_ptr<Texture>(new Texture(picture, true, picture->w, picture->h, target));
     texture->rows_ = SoftwareRasterizer::MeasureRows(
-        {static_cast<std::uint32_t*>(copy->pixels), copy->w, copy->h, copy->pitch / 4});
+        {static_cast<std::uint32_t*>(picture->pixels), picture->w, picture->h, picture->pitch / 4});
     return texture;
   }
   auto* renderer = static_cast<SDL_Renderer*>(target.NativeRenderer());

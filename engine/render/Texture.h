@@ -1,6 +1,7 @@
 #pragma once
 // A picture made ready for one render target: a texture of the window's
-// renderer, or a premultiplied copy in main memory for an offscreen target.
+// renderer, or for an offscreen target a premultiplied copy in main memory
+// (the image's own pixels, shared, when premultiplying would change none).
 // A texture can only be drawn on the target that made it (renderers own
 // their textures); code that draws sprites asks the target's TextureCache
 // instead of making textures itself. A renderer texture outliving its

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <span>
+#include <vector>
 
 #include "RenderTestSupport.h"
 #include "engine/render/Texture.h"
@@ -42,6 +43,26 @@ TEST_F(RenderTargetTest, OffscreenTargetHasItsSize) {
   EXPECT_EQ(image->width(), 40);
   EXPECT_EQ(image->height(), 30);
   EXPECT_EQ(image->GetPixel(39, 29), kBlack);
+}
+
+// A screenshot takes the target's own picture: the same pixels as a copy, half-covered ones included.
+TEST_F(RenderTargetTest, TakingThePixelsGivesWhatACopyGivesAndEndsTheTarget) {
+  target->FillRect({10, 5, 8, 4}, engine::Color{1, 0, 0, 1});
+  target->FillRect({14, 5, 8, 4}, engine::Color{0, 0, 1, 0.5f});
+  const std::vector<Color32> sprite(16, Color32{0, 255, 0, 128});
+  auto picture = engine::Image::FromPixels(4, 4, sprite, "half green");
+  const engine::Texture* texture = target->textures().Get(*picture);
+  ASSERT_NE(texture, nullptr);
+  target->DrawTexture(*texture, {.destination = {30, 20, 4, 4}});
+  const auto copy = target->ReadPixels();
+  const auto taken = engine::RenderTarget::TakePixels(std::move(target));
+  ASSERT_NE(taken, nullptr);
+  ASSERT_EQ(taken->width(), copy->width());
+  ASSERT_EQ(taken->height(), copy->height());
+  for (int y = 0; y < copy->height(); ++y)
+    for (int x = 0; x < copy->width(); ++x)
+      ASSERT_EQ(taken->GetPixel(x, y), copy->GetPixel(x, y)) << x << "," << y;
+  EXPECT_EQ(engine::RenderTarget::TakePixels(nullptr), nullptr);
 }
 
 TEST_F(RenderTargetTest, UnusableSizeGivesNoTarget) {
@@ -182,6 +203,40 @@ TEST_F(RenderTargetTest, TexturesFromEncodedBytesAndPixels) {
             nullptr);
   EXPECT_TRUE(lines.Contains("junk"));
   std::filesystem::remove(png);
+}
+
+// Premultiplying changes no pixel of a picture that is only opaque and clear black: the offscreen texture
+// draws from the image's own pixels, which outlive the image while the texture needs them. Any other
+// picture gets its premultiplied copy. Both draw what they show.
+TEST_F(RenderTargetTest, APictureAlreadyInPremultipliedFormIsSharedNotCopied) {
+  struct Case {
+    const char* name;
+    Color32 corner;  // two corners of a red picture
+    bool shared;
+    int drawnBlue;  // the corner's blue drawn over black
+  };
+  const std::vector<Case> cases = {
+      {"opaque", kBlue, true, 255},
+      {"opaque with clear black", Color32{0, 0, 0, 0}, true, 0},
+      {"clear but coloured", Color32{0, 0, 255, 0}, false, 0},
+      {"half covered", Color32{0, 0, 255, 128}, false, 128},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Color32> pixels(16, kRed);
+    pixels[0] = pixels[15] = c.corner;
+    auto image = engine::Image::FromPixels(4, 4, pixels, c.name);
+    auto texture = engine::Texture::FromImage(*target, *image);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->NativeHandle() == image->NativeSurface(), c.shared);
+    image.reset();  // the texture keeps what it draws from
+    target->Clear(engine::Color::Black());
+    target->DrawTexture(*texture, {.destination = {0, 0, 4, 4}});
+    const auto drawn = target->ReadPixels();
+    EXPECT_EQ(drawn->GetPixel(1, 1), kRed);
+    EXPECT_EQ(drawn->GetPixel(0, 0).r, 0);
+    EXPECT_NEAR(drawn->GetPixel(0, 0).b, c.drawnBlue, 1);
+  }
 }
 
 TEST_F(RenderTargetTest, PngIsWrittenAndLoadsBackTheSame) {
