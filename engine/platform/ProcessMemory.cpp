@@ -24,4 +24,11 @@ ProcessMemory ProcessMemory::Read() {
   return memory;
 }
 
+void ProcessMemory::GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+  // A threshold set by hand is kept: glibc no longer moves it (nor the trim threshold) on its own.
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlockBytes));
+#endif
+}
+
 }  // namespace engine

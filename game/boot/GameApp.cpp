@@ -12,6 +12,7 @@
 #include "engine/core/Console.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/LocalTimeZone.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/UrlOpener.h"
@@ -79,8 +80,10 @@ int RunPreview(CommandLineOptions& options) {
 }  // namespace
 
 int GameApp::Main(const std::vector<std::string>& args) {
-  // First, while the process has one thread: opening the bundles converts thousands of entry times.
+  // First, while the process has one thread: opening the bundles converts thousands of entry times, and the
+  // screens and pictures a screenshot or a popup frees must leave the resident set.
   engine::LocalTimeZone::Pin();
+  engine::ProcessMemory::GiveLargeBlocksBack();
   CommandLineResult parsed = CommandLine::Parse(args);
   if (!parsed.options) {
     std::fprintf(stderr, "catmerge: %s\n", parsed.error.c_str());
