@@ -56,14 +56,15 @@ void PlayerDataSystem::Load() {
   loadFailedMessage_ = master_->LoadFailedReport();
   // A new record's creation time is no save: only a loaded record has a last save.
   lastSaveAtLoad_ = master_->LoadedNew() ? std::nullopt : std::optional(data_.CloseAppTime);
+  lastSave_ = lastSaveAtLoad_;
   KeepWithinRules();
   KeepBoostsWhenTheClockWentBack();
 }
 
 void PlayerDataSystem::KeepBoostsWhenTheClockWentBack() {
-  if (!lastSaveAtLoad_) return;
+  if (!lastSave_) return;
   const engine::DateTime now = engine::GameClock().Now();
-  const engine::DateTime saved = *lastSaveAtLoad_;
+  const engine::DateTime saved = *lastSave_;
   if (!(now < saved)) return;
   // The clock stands before the last save: what was left of a boost then is
   // all that is left now, however far the clock went back.
@@ -80,6 +81,8 @@ void PlayerDataSystem::KeepBoostsWhenTheClockWentBack() {
       }
     }
   }
+  // The boosts are counted from now on: a later save before the old moment must not take their time again.
+  lastSave_ = now;
 }
 
 engine::DateTime PlayerDataSystem::AbsenceStart() {
@@ -117,9 +120,11 @@ void PlayerDataSystem::Save() {
     OVLog::Warn("PlayerDataSystem: Save() before Initialize() is ignored");
     return;
   }
+  KeepBoostsWhenTheClockWentBack();
   // The moment of the last save: after a crash the player was playing until
   // then, so an absence starts no earlier (and a clock set back is noticed).
   data_.CloseAppTime = engine::GameClock().Now();
+  lastSave_ = data_.CloseAppTime;
   master_->Save(data_);
   // A crash right after a save must leave a log that shows what led to it.
   OVLog::Flush();

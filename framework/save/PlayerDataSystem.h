@@ -160,6 +160,11 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
   // last pause, so the player was playing until then).
   engine::DateTime AbsenceStart();
   void SetLeaveStageTime(engine::DateTime time) { PlayerNowData().LeaveStageTime = time; }
+  // Boosts never gain time because the clock was set back before the last
+  // save: each keeps only what it had left then. Runs at load and at every
+  // save by itself; the game calls it too when it comes back from a pause,
+  // where a phone's clock is most often changed.
+  void KeepBoostsWhenTheClockWentBack();
   // Boost ends lie at most the rules' SpeedUpLimitSecond after now; a later
   // time is stored as now plus the limit.
   engine::DateTime GetSpeedUpEndTime() { return PlayerNowData().SpeedUpEndTime; }
@@ -258,8 +263,6 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
   void Load();
   // Clips what the content tables limit: item counts to MaxMoney, levels to the highest level.
   void KeepWithinRules();
-  // Boosts never gain time because the clock was set back before the last save.
-  void KeepBoostsWhenTheClockWentBack();
   // FeatureTip's own setter: changes memory only.
   void SetFeatureTip(eFeatureTip tips) { data_.FeatureTip = tips; }
   ItemState& Item(std::string_view id);
@@ -270,6 +273,8 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
   std::shared_ptr<PlayerDataRules> rules_;
   // CloseAppTime as loaded: the moment of the last save before this run.
   std::optional<engine::DateTime> lastSaveAtLoad_;
+  // The moment of the last save, in this run or before it (none for a new game not saved yet).
+  std::optional<engine::DateTime> lastSave_;
   int openSaveBatches_ = 0;
   bool savePending_ = false;
   bool loadFailedNotice_ = false;

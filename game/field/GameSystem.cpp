@@ -150,6 +150,7 @@ void GameSystem::OnApplicationPause(bool paused) {
   if (paused) {
     SaveOnLeave();
   } else if (initialised_) {
+    PlayerDataSystem::Instance()->KeepBoostsWhenTheClockWentBack();
     StartDelayedChecks();
   }
 }

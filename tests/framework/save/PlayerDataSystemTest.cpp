@@ -423,6 +423,51 @@ TEST_F(PlayerDataSystemTest, BoostEndsAreLimitedToTheSpeedUpLimitAfterNow) {
   }
 }
 
+TEST_F(PlayerDataSystemTest, ABoostKeepsWhatItHadLeftAtTheLastSaveWhenTheClockGoesBack) {
+  // Where the game notices a clock set back after the last save.
+  struct Case {
+    const char* name;
+    void (*notice)(PlayerDataSystem&);
+  };
+  const std::vector<Case> cases = {
+      {"at the next load", [](PlayerDataSystem& system) { system.Initialize(); }},
+      {"at the next save", [](PlayerDataSystem& system) { system.Save(); }},
+      {"on the way back from a pause",
+       [](PlayerDataSystem& system) { system.KeepBoostsWhenTheClockWentBack(); }},
+  };
+  for (const auto& c : cases) {
+    const DateTime saved = clock_.Now();
+    System().SetSpeedUpEndTime(saved.AddMinutes(30));
+    System().SetProfit5XEndTime(saved.AddMinutes(10));
+    System().Save();
+
+    const DateTime back = saved.AddDays(-3);
+    clock_.JumpTo(back);
+    c.notice(System());
+    EXPECT_TRUE(System().GetSpeedUpEndTime().EqualsExact(back.AddMinutes(30))) << c.name;
+    EXPECT_TRUE(System().GetProfit5XEndTime().EqualsExact(back.AddMinutes(10))) << c.name;
+
+    // Time going forward again takes nothing more off.
+    clock_.JumpTo(back.AddMinutes(5));
+    System().Save();
+    EXPECT_TRUE(System().GetSpeedUpEndTime().EqualsExact(back.AddMinutes(30))) << c.name;
+    clock_.JumpTo(saved);
+  }
+  EXPECT_TRUE(LoggedFragment("keeps 1800 s left"));
+}
+
+TEST_F(PlayerDataSystemTest, AnEndedBoostStaysEndedWhenTheClockGoesBack) {
+  const DateTime saved = clock_.Now();
+  System().SetSpeedUpEndTime(saved.AddMinutes(-20));  // ran out before the last save
+  System().Save();
+  const DateTime back = saved.AddHours(-1);
+  clock_.JumpTo(back);
+  System().Save();
+  EXPECT_FALSE(back < System().GetSpeedUpEndTime()) << "no boost comes back to life";
+  EXPECT_TRUE(
+      SavedRecord().StageDatas.begin()->second.SpeedUpEndTime.EqualsExact(System().GetSpeedUpEndTime()));
+}
+
 // ------------------------------------------------------------------ daily counters and flags
 
 TEST_F(PlayerDataSystemTest, LoginDaysRunFrom1To10AndStartAgain) {

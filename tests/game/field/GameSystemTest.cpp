@@ -382,6 +382,19 @@ TEST_F(GameSystemTest, PausingStampsTheLeaveTimeAndSaves) {
   engine.RunFrame();
 }
 
+TEST_F(GameSystemTest, ABoostGainsNoTimeFromAClockSetBackDuringAPause) {
+  Record()->SetSpeedUpEndTime(Now().AddSeconds(600));
+  Game()->CheckSpeedUp();
+  engine.SetPaused(true);
+  engine.RunFrame();  // the pause saves
+  const DateTime back = Now().AddDays(-1);
+  Clock().JumpTo(back);
+  engine.SetPaused(false);
+  engine.RunFrame();
+  EXPECT_TRUE(Record()->GetSpeedUpEndTime().EqualsExact(back.AddSeconds(600)))
+      << "ten minutes were left at the pause, not a day and ten minutes";
+}
+
 // The main scene swallows touches for its first second: a full-screen block over every other canvas.
 class SceneStartTest : public gamefield_test::GameFieldTest {
  protected:
