@@ -8,6 +8,15 @@
 //     co_await engine::WaitUntil([lamp] { return lamp->Ready(); });
 //   }
 //
+// A lambda that captures something with a destructor by value (a Ref, a
+// shared_ptr, a string) is made before the co_await, never inside its
+// expression: GCC 12 destroys such a capture twice (a Ref's life token then
+// loses a count and is freed while still watched). Name the wait first:
+//
+//   auto rolled = engine::WaitUntil([ball] { return !ball || ball->IsComplete(); });
+//   co_await rolled;
+//
+// tools/source_check/check_coroutine_waits.py (a test) finds the unsafe form.
 // A sequence does nothing until it is started (Component::StartSequence or
 // SequenceRunner::Start); the returned handle can cancel it. A sequence owned
 // by a scene object ends when that object is destroyed. No wait completes in

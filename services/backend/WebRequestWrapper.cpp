@@ -47,7 +47,7 @@ void WebRequestWrapper::SendGetRequest(const std::string& url, Callback onSucces
 
 engine::Sequence WebRequestWrapper::Request(std::uint64_t id, Callback onSuccess, Callback onError) {
   std::optional<HttpRequestPump::Result> result;
-  co_await engine::WaitUntil([this, id, &result] {
+  co_await engine::WaitUntil([this, &id, &result] {
     result = pump_->TakeResult(id);
     return result.has_value();
   });

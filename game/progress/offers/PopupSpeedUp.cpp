@@ -58,7 +58,9 @@ engine::Sequence PopupSpeedUp::Play() {
       rect->SetAnchoredPosition({0, 0});
     ball->Play(BallClip, false);
     engine::Ref<engine::SkeletonAnimation> rolling(ball);
-    co_await engine::WaitUntil([rolling] { return !rolling || rolling->IsComplete(); });
+    // Made before the co_await: GCC 12 destroys a lambda capture made inside a co_await expression twice.
+    auto rolled = engine::WaitUntil([rolling] { return !rolling || rolling->IsComplete(); });
+    co_await rolled;
   }
   if (auto* label = RectTransformLabel.Get())
     MoveLabel(label, LABEL_END_POS, DurationTween).SetEase(AnimationCurveMoveOut);

@@ -2,6 +2,8 @@
 // action), the 2X reward with its start-or-extend rule and the boost limit,
 // the attention markers and their refresh from the stored times.
 
+#include <functional>
+
 #include "engine/time/GameClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -131,9 +133,9 @@ TEST_F(CanvasMainTest, AMarkerIsShownWhiteAndHiddenTransparentAndStaysActive) {
     SCOPED_TRACE(c.name);
     engine::UI::Image* marker = (canvas->*(c.marker)).Get();
     marker->SetColor({0.2f, 0.4f, 0.6f, 0.5f});
-    (canvas->*(c.show))(true);
+    std::invoke(c.show, canvas, true);
     EXPECT_EQ(marker->color(), engine::Color::White());
-    (canvas->*(c.show))(false);
+    std::invoke(c.show, canvas, false);
     EXPECT_EQ(marker->color(), (engine::Color{1, 1, 1, 0}));
     EXPECT_TRUE(marker->gameObject()->activeSelf());
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "content/ui/UIStation.h"
 #include "engine/animation/Animator.h"
@@ -19,6 +20,8 @@ namespace {
 using Orvane::Framework::Event::AdEvent;
 using Orvane::Framework::Event::UIEventManager;
 
+// The drop and show members are called through std::invoke: GCC 12's UBSan
+// (the dev preset) miscompiles (canvas->*member)(...) on a fixture member.
 struct DropCase {
   const char* name;
   void (CanvasMain::*drop)(bool);
@@ -46,7 +49,7 @@ TEST_F(CanvasMainTest, AGroupDropsFromItsHiddenHeightPastItsRestSquashesAndSettl
     if (c.marker) (canvas->*(c.marker))->SetColor(engine::Color::White());
     routes->calls.clear();
 
-    (canvas->*(c.drop))(true);
+    std::invoke(c.drop, canvas, true);
     EXPECT_TRUE(Active(rect));
     EXPECT_FLOAT_EQ(Pos(rect).y, c.hidden);
     if (c.marker) {
@@ -77,10 +80,10 @@ TEST_F(CanvasMainTest, DroppingAShownGroupAgainPlaysNothing) {
   for (const auto& c : DropCases()) {
     SCOPED_TRACE(c.name);
     routes->calls.clear();
-    (canvas->*(c.drop))(true);
-    (canvas->*(c.drop))(true);
+    std::invoke(c.drop, canvas, true);
+    std::invoke(c.drop, canvas, true);
     Run(0.3f);
-    (canvas->*(c.drop))(true);
+    std::invoke(c.drop, canvas, true);
     Run(0.3f);
     EXPECT_EQ(routes->Count("sound:BoxDrop"), 1);
     EXPECT_FLOAT_EQ(Pos((canvas->*(c.rect)).Get()).y, c.rest);
@@ -91,15 +94,15 @@ TEST_F(CanvasMainTest, HidingAGroupPutsItAwayAtOnceAndOnlyWhenShown) {
   for (const auto& c : DropCases()) {
     SCOPED_TRACE(c.name);
     engine::RectTransform* rect = (canvas->*(c.rect)).Get();
-    (canvas->*(c.drop))(false);
+    std::invoke(c.drop, canvas, false);
     EXPECT_FALSE(Active(rect));
-    (canvas->*(c.drop))(true);
+    std::invoke(c.drop, canvas, true);
     Run(0.3f);
-    (canvas->*(c.drop))(false);
+    std::invoke(c.drop, canvas, false);
     EXPECT_FALSE(Active(rect));
     EXPECT_FLOAT_EQ(Pos(rect).y, c.hidden);
     routes->calls.clear();
-    (canvas->*(c.drop))(true);
+    std::invoke(c.drop, canvas, true);
     Run(0.3f);
     EXPECT_EQ(routes->Count("sound:BoxDrop"), 1) << "a hidden group drops in again";
   }
