@@ -99,11 +99,14 @@ std::optional<PixelView> Texture::DrawnSizeCopy(const RectInt& source, int width
       if (!oldest->pixels.empty() && !targetLife_.expired()) target_->Flush();
       drawnSizes_.erase(oldest);
     }
-    drawnSizes_.push_back({source, width, height, flipX, flipY, frame, {}, {}});
+    drawnSizes_.push_back({source, width, height, flipX, flipY, frame, frame, {}, {}});
     return std::nullopt;
   }
+  if (it->lastFrame + 1 < frame)
+    it->firstFrame = frame;  // not drawn in the frame before: a new row of frames
+  it->lastFrame = frame;
   if (it->pixels.empty()) {
-    if (it->lastFrame == frame) return std::nullopt;
+    if (frame - it->firstFrame + 1 < kFramesBeforeCopy) return std::nullopt;
     // The rasteriser itself picks the texels, onto clear pixels (where a premultiplied texel blends to
     // itself), so the copy holds exactly what drawing the region would write.
     it->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
@@ -121,7 +124,6 @@ std::optional<PixelView> Texture::DrawnSizeCopy(const RectInt& source, int width
     raster.Flush();
     it->rows = SoftwareRasterizer::MeasureRows(to);
   }
-  it->lastFrame = frame;
   return PixelView{it->pixels.data(), width, height, width, it->rows.data()};
 }
 

@@ -57,11 +57,12 @@ class Texture {
   // For an offscreen target's texture drawn (unturned) at under half the texels of a region of it: the texels
   // that drawing picks, mirrored as asked, in a picture of the drawn size, to be drawn one to one and
   // unmirrored with the same result. Large art shown small is otherwise read a few scattered texels per
-  // cache line. Made when the same region, size and mirroring is drawn again in a later frame (so a sprite
-  // that changes size every frame never pays for copies), at most kMostDrawnSizeCopies per texture, the
-  // least recently drawn let go first; none (nullopt) until then.
+  // cache line. Made once the same region, size and mirroring is drawn in kFramesBeforeCopy frames in a row
+  // (a sprite whose size is animated never pays for copies it would use once), at most kMostDrawnSizeCopies
+  // per texture, the least recently drawn let go first; none (nullopt) until then.
   std::optional<PixelView> DrawnSizeCopy(const RectInt& source, int width, int height, bool flipX, bool flipY,
                                          std::uint64_t frame) const;
+  static constexpr std::uint64_t kFramesBeforeCopy = 3;
   static constexpr std::size_t kMostDrawnSizeCopies = 8;
 
  private:
@@ -79,8 +80,9 @@ class Texture {
     RectInt source;
     int width = 0, height = 0;
     bool flipX = false, flipY = false;
+    std::uint64_t firstFrame = 0;  // of the frames in a row it was drawn in
     std::uint64_t lastFrame = 0;
-    std::vector<std::uint32_t> pixels;  // none until the size was drawn in two frames
+    std::vector<std::uint32_t> pixels;  // none until it was drawn in kFramesBeforeCopy frames in a row
     std::vector<RowSpan> rows;
   };
   mutable std::vector<DrawnSize> drawnSizes_;

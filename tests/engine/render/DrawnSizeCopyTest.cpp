@@ -60,16 +60,17 @@ TEST(DrawnSizeCopyTest, LaterFramesDrawnFromTheCopyMatchTheFirstBitForBit) {
     ASSERT_NE(target, nullptr);
     auto texture = engine::Texture::FromImage(*target, *image);
     ASSERT_NE(texture, nullptr);
+    // The copy is made in the third frame, drawn from in the fourth.
     std::vector<std::vector<Color32>> frames;
-    for (int frame = 0; frame < 3; ++frame) {
+    for (std::uint64_t frame = 0; frame < engine::Texture::kFramesBeforeCopy + 1; ++frame) {
       target->BeginFrame();
       target->Clear(engine::Color{0.2f, 0.4f, 0.6f, 1});
       target->DrawTexture(*texture, c.draw);
       target->EndFrame();
       frames.push_back(Pixels(*target->ReadPixels()));
     }
-    EXPECT_EQ(frames[1], frames[0]) << c.name << ": the frame that makes the copy";
-    EXPECT_EQ(frames[2], frames[0]) << c.name << ": a frame from the copy";
+    for (std::size_t frame = 1; frame < frames.size(); ++frame)
+      EXPECT_EQ(frames[frame], frames[0]) << c.name << ": frame " << frame;
     const engine::RectInt whole{0, 0, texture->width(), texture->height()};
     const engine::RectInt source = c.draw.source.IsEmpty() ? whole : c.draw.source;
     EXPECT_EQ(texture
@@ -90,12 +91,13 @@ TEST(DrawnSizeCopyTest, ACopyLetGoWhileItsDrawingIsQueuedStillDraws) {
   auto texture = engine::Texture::FromImage(*target, *image);
   const engine::TextureDraw kept{.destination = {2, 2, 25, 19}};
   std::vector<std::vector<Color32>> frames;
-  for (int frame = 0; frame < 3; ++frame) {
+  const int last = static_cast<int>(engine::Texture::kFramesBeforeCopy) - 1;  // the frame that makes the copy
+  for (int frame = 0; frame <= last; ++frame) {
     target->BeginFrame();
     target->Clear(engine::Color::Black());
     target->DrawTexture(*texture, kept);
     // In the last frame, enough new sizes that the copy just drawn from is the one let go.
-    if (frame == 2)
+    if (frame == last)
       for (int i = 0; i < static_cast<int>(engine::Texture::kMostDrawnSizeCopies); ++i)
         target->DrawTexture(*texture, {.destination = {30, 0, static_cast<float>(10 + i), 8}});
     target->EndFrame();
@@ -109,6 +111,24 @@ TEST(DrawnSizeCopyTest, ACopyLetGoWhileItsDrawingIsQueuedStillDraws) {
           << x << ", " << y;
   EXPECT_FALSE(texture->DrawnSizeCopy({0, 0, 61, 47}, 25, 19, false, false, target->frame() + 1).has_value())
       << "it was let go";
+}
+
+// A size drawn every other frame (an animated sprite passing through it) is never copied: the copy would be
+// made for a frame or two of use.
+TEST(DrawnSizeCopyTest, ASizeNotDrawnInFramesInARowIsNotCopied) {
+  const auto image = Busy();
+  auto target = engine::RenderTarget::CreateOffscreen(40, 30);
+  ASSERT_NE(target, nullptr);
+  auto texture = engine::Texture::FromImage(*target, *image);
+  const engine::RectInt whole{0, 0, 61, 47};
+  for (int frame = 0; frame < 12; ++frame) {
+    target->BeginFrame();
+    const float width = frame % 2 ? 25 : 24;
+    target->DrawTexture(*texture, {.destination = {2, 2, width, 19}});
+    target->EndFrame();
+  }
+  EXPECT_FALSE(texture->DrawnSizeCopy(whole, 24, 19, false, false, target->frame() + 1).has_value());
+  EXPECT_FALSE(texture->DrawnSizeCopy(whole, 25, 19, false, false, target->frame() + 2).has_value());
 }
 
 }  // namespace

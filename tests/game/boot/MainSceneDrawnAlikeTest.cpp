@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "engine/platform/AppPaths.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
 #include "game/field/cat/Cat.h"
 
 namespace {
@@ -46,9 +48,8 @@ class MainSceneDrawnAlikeTest : public ::testing::Test {
 
 TEST_F(MainSceneDrawnAlikeTest, OurRasteriserDrawsTheFullTowerAsThePlatformsSoftwareRendererDoes) {
   ASSERT_EQ(scene->platforms(), 46);
-  // Drawn a second time, as every frame after the first: the art shown small comes from its drawn-size
-  // copies then.
-  Draw(*ours);
+  // Drawn as in the frames after the first few, when the art shown small comes from its drawn-size copies.
+  for (std::uint64_t frame = 0; frame < engine::Texture::kFramesBeforeCopy; ++frame) Draw(*ours);
   const auto a = Draw(*ours), b = Draw(*sdl);
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
