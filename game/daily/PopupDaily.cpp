@@ -72,12 +72,14 @@ void PopupDaily::Show() {
   ui->OverrideCanvasGemGroup(true);
   if (!wasActive) {
     if (engine::RectTransform* group = RectTransformPopupGroup.Get()) {
-      // Placed when the scale-in has ended, so the button is where the player sees it.
+      // The finger points at the collect button (collecting takes the tip), placed when the
+      // scale-in has ended, so the button is where the player sees it.
       engine::Ref<engine::RectTransform> tipAt = RectTransformButtonGet;
       UIStation::Instance()->ShowPopupScale(group->transform(), [tipAt] {
         if (!tipAt) return;
         TutorialSystem::Instance()->ShowTip(eFeatureTip::DailyReward,
-                                            FingerAtInterface(tipAt.Get(), TipOffset), nullptr, true, true);
+                                            FingerAtInterface(tipAt.Get(), FINGER_TIP_ON_BUTTON), nullptr,
+                                            true, true);
       });
     }
   }

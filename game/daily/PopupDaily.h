@@ -34,10 +34,6 @@ class PopupDaily : public GUIBase {
   static inline const engine::Vector2 ButtonGetPos{-231, -190};
   static inline const engine::Vector2 ButtonDoubleGetPos{216, -190};
   static inline const engine::Vector2 ButtonXPos{0, -185};
-  // The tutorial's finger points at the collect button (the tip is taken by
-  // collecting); the offset, in world units from the finger's art, puts its
-  // tip on the button, as the gacha menu's tip does.
-  static inline const engine::Vector2 TipOffset{3.0520833f, 0.477083f};
 
   engine::Ref<engine::RectTransform> RectTransformPopupGroup;
   engine::Ref<engine::RectTransform> RectTransformButtonGet;

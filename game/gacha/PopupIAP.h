@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/gacha/GachaDraws.h"
+#include "game/progress/tutorial/FingerTarget.h"
 
 class GachaProbabilityUI;
 
@@ -31,7 +32,7 @@ class PopupIAP : public GUIBase {
   static constexpr float WaitShowInfoTime = 5;
   static constexpr engine::Vector2 AdsButtonPosition{0, -335};
   // Where the gacha tip's finger points, from the free button.
-  static constexpr engine::Vector3 TipOffset{3.0520833f, 0.477083f, 0};
+  static constexpr engine::Vector3 TipOffset{FINGER_TIP_ON_BUTTON.x, FINGER_TIP_ON_BUTTON.y, 0};
   static constexpr std::int64_t CheatGems = 1800;
 
   engine::Ref<engine::RectTransform> RectPopupGroup;

@@ -11,6 +11,11 @@ namespace engine {
 class RectTransform;
 }
 
+// The offset, in world units from the finger's art, that puts its tip on a
+// button's middle (the gacha menu's free-draw tip gives it; the daily
+// calendar's tip uses the same).
+inline constexpr engine::Vector2 FINGER_TIP_ON_BUTTON{3.0520833f, 0.477083f};
+
 // The world point for the finger at the object's centre plus offset; the offset alone without an object
 // or a main camera.
 engine::Vector3 FingerAtInterface(engine::RectTransform* target, engine::Vector2 offset);
